@@ -1,0 +1,61 @@
+#include "astro/calendar.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "sun/site.hpp"
+
+double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
+    // The Gregorian calendar began in October 1582; earlier dates would need
+    // the Julian calendar, which this formula does not know.
+    if (year < 1583) {
+        std::printf("Can't handle dates before 1583\n");
+        std::exit(1);
+    }
+    // January and February count as months 13 and 14 of the year before, so
+    // that the leap day falls at the end of the counted year.
+    if (month == 1 || month == 2) {
+        year = static_cast<std::int16_t>(year - 1);
+        month = static_cast<std::int16_t>(month + 12);
+    }
+    const std::int32_t a = year / 100;
+    const std::int32_t b = 2 - a + a / 4;
+    const auto c = static_cast<std::int32_t>(365.25 * year);
+    const auto d = static_cast<std::int32_t>(30.6001 * (month + 1.0));
+    const double jd = day + (b + c + d) + 1720994.5;
+    if constexpr (trace_on != 0) {
+        std::printf("Julian date for %d/%d/%d is %lf \n", month, day, year, jd);
+    }
+    return jd;
+}
+
+double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second) {
+    const double r = (minute / 60.0 + second / 3600.0) + hour;
+    if constexpr (trace_on != 0) {
+        std::printf("For time %d:%d:%d frac hours are: %lf \n", hour, minute, second, r);
+    }
+    return r;
+}
+
+void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute) {
+    // Outside 16 bits the whole part cannot be stored: saturate instead of
+    // converting out of range.
+    if (!(value > -32768.0 && value < 32767.0)) {
+        hour = std::isnan(value) ? 0 : (value > 0.0 ? 32767 : -32768);
+        minute = 0;
+        return;
+    }
+    hour = static_cast<std::int16_t>(value);
+    const double f = std::fmod(value, 1.0);
+    minute = static_cast<std::int16_t>(f * 60.0);
+    const double s = (f * 60.0 - minute) * 60.0 + 0.5;
+    if (s > 30.0) {
+        minute = static_cast<std::int16_t>(minute + 1);
+    }
+    if (minute == 60) {
+        minute = 0;
+        hour = static_cast<std::int16_t>(hour + 1);
+    }
+}

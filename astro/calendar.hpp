@@ -1,0 +1,22 @@
+// Calendar and clock: Julian dates of Gregorian dates, decimal hours, and
+// decimal values split into whole units and minutes.
+#pragma once
+
+#include <cstdint>
+
+// Given a Gregorian date (month 1 = January; month and day may lie outside
+// their usual ranges and roll over, day 0 being the last day of the month
+// before), returns the Julian date at 0h Universal Time, in days.
+// A year before 1583 is refused: a message on standard output, exit 1.
+double julian_date(std::int16_t month, std::int16_t day, std::int16_t year);
+
+// Given hours, minutes and seconds of any sign, returns decimal hours.
+double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second);
+
+// Given decimal hours (or degrees), writes the whole hours (degrees) and the
+// minutes, each truncated toward zero, the minute rounded up when more than
+// 29.5 seconds remain and carried into the hour at 60.  A negative value
+// gives parts of zero or less and is never rounded.  The whole part must fit
+// 16 bits: at 32767 or more the result is 32767 h 0 min, at -32768 or less
+// it is -32768 h 0 min, and NaN gives 0 h 0 min.
+void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute);

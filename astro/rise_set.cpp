@@ -1,0 +1,38 @@
+#include "astro/rise_set.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "astro/angles.hpp"
+#include "sun/site.hpp"
+
+void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar, double& as) {
+    // cos A = sin(decl) / cos(lat) at the horizon; beyond +-1 the body's
+    // circle of daily motion never meets the horizon.
+    const double c = sin_deg(decl) / cos_deg(site_latitude);
+    if (c < -1.0 || c > 1.0) {
+        std::printf("The object is circumpolar\n");
+        std::exit(1);
+    }
+    ar = acos_deg(c);
+    as = 360.0 - ar;
+    // Semi-arc: cos H = -tan(lat) tan(decl).  At the very edge of the test
+    // above rounding can carry this cosine just past +-1; it is held to the
+    // range so that the arc cosine stays defined.
+    const double cos_h = std::clamp((-tan_deg(site_latitude)) * tan_deg(decl), -1.0, 1.0);
+    const double h = acos_deg(cos_h) / 15.0;
+    lstr = (ra - h) + 24.0;
+    if (lstr > 24.0) {
+        lstr = lstr - 24.0;
+    }
+    lsts = ra + h;
+    if (lsts > 24.0) {
+        lsts = lsts - 24.0;
+    }
+    if constexpr (trace_on != 0) {
+        std::printf("For ra,decl. of %lf,%lf: \n", ra, decl);
+        std::printf("lstr = %lf,lsts = %lf,\n", lstr, lsts);
+        std::printf("ar =   %lf,as =   %lf \n", ar, as);
+    }
+}

@@ -1,0 +1,64 @@
+#include "astro/sidereal.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/angles.hpp"
+#include "astro/calendar.hpp"
+#include "sun/site.hpp"
+
+double greenwich_sidereal_time(double jd, double f) {
+    // Centuries from J2000.0 to the noon jd, split into whole centuries n
+    // and the remainder t, measured to the midnight jd + 0.5.  The linear
+    // term is summed in two pieces so that its 100 whole days per century
+    // drop out when the fraction of a day is taken.
+    const double big_t = (jd - 2451545.0) / 36525.0;
+    const double n = std::floor(big_t);
+    const double century_start = n * 36525.0 + 2451545.0;
+    const double t = (jd - century_start + 0.5) / 36525.0;
+    double s = n * 184.812866 + 24110.54841;
+    s = t * 8640184.812866 + s;
+    s = big_t * big_t * 0.093104 + s;
+    s = s - big_t * big_t * big_t * 6.2e-06;
+    s = s / 86400.0;
+    s = s - std::floor(s);
+    // Sidereal time runs 1.002737909 times as fast as solar time.
+    double g = ((f - 0.5) * 1.002737909 + s) * 24.0;
+    if (g < 0.0) {
+        g = g + 24.0;
+    }
+    if (g > 24.0) {
+        g = g - 24.0;
+    }
+    if constexpr (trace_on != 0) {
+        std::printf("For jd = %lf,f = %lf,gst = %lf \n", jd, f, g);
+    }
+    return g;
+}
+
+void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minute) {
+    double g = lst + site_longitude / 15.0;
+    if (g > 24.0) {
+        g = g - 24.0;
+    }
+    // Sidereal time at 0h UT of the date, from the day of the year and the
+    // sidereal time of January 0.0, referred to 1900 January 0.5.
+    const double jd0 = julian_date(1, 0, calc_year);
+    const double days = jd - jd0;
+    const double t = (jd0 - 2415020.0) / 36525.0;
+    const double r = t * t * 2.58e-05 + t * 2400.05126 + 6.6460656;
+    const double b = (calc_year - 1900) * 24.0 - r + 24.0;
+    // A date that month or day roll out of calc_year puts t0 whole days out
+    // of range; a full reduction keeps the clock time a time of day.
+    const double t0 = wrap_hours(days * 0.0657098 - b);
+    double a = g - t0;
+    if (a < 0.0) {
+        a = a + 24.0;
+    }
+    // Sidereal hours to solar hours, then Universal to local time.
+    double l = a * 0.99727 - calc_zone;
+    if (l < 0.0) {
+        l = l + 24.0;
+    }
+    hours_to_clock(l, hour, minute);
+}

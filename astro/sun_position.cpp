@@ -1,0 +1,55 @@
+#include "astro/sun_position.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/angles.hpp"
+#include "sun/site.hpp"
+
+namespace {
+
+constexpr double eccentricity = 0.016718;
+// Mean longitude at the epoch less the longitude of perigee,
+// 278.833540 - 282.596403 as the double that subtraction gives.
+constexpr double mean_anomaly_at_epoch = -3.7628629999999816;
+constexpr double longitude_of_perigee = 282.596403;
+constexpr double obliquity = 23.441884;
+
+}  // namespace
+
+double solar_longitude(double days) {
+    // Mean motion: 360 degrees per tropical year.
+    double n = (days * 360) / 365.2422;
+    n = wrap_degrees(n);
+    double m = n + mean_anomaly_at_epoch;
+    m = wrap_degrees(m);
+    m = deg_to_rad(m);
+    // Kepler's equation E - e sin E = M by Newton's method; for this small
+    // eccentricity it meets the tolerance after at most two updates.
+    double e = m;
+    for (;;) {
+        const double delta = e - eccentricity * std::sin(e) - m;
+        if (std::fabs(delta) <= 1e-07) {
+            break;
+        }
+        e = e - delta / (1.0 - eccentricity * std::cos(e));
+    }
+    // True anomaly; 1.0168601 is sqrt((1 + e) / (1 - e)), rounded.
+    const double v = 2.0 * std::atan(1.0168601 * std::tan(e / 2.0));
+    double lambda = (v * 180.0) / 3.141592653589793 + longitude_of_perigee;
+    lambda = wrap_degrees(lambda);
+    if constexpr (trace_on != 0) {
+        std::printf("Solar Longitude for %lf days is %lf \n", days, lambda);
+    }
+    return lambda;
+}
+
+void ecliptic_to_equatorial(double longitude, double& ra, double& dec) {
+    const double l = deg_to_rad(longitude);
+    const double eps = deg_to_rad(obliquity);
+    ra = atan2_deg(std::sin(l) * std::cos(eps), std::cos(l)) / 15.0;
+    dec = asin_deg(std::sin(eps) * std::sin(l));
+    if constexpr (trace_on != 0) {
+        std::printf("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
+    }
+}

@@ -1,0 +1,150 @@
+#include "sun/sun_times.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "astro/angles.hpp"
+#include "astro/calendar.hpp"
+#include "astro/horizon.hpp"
+#include "astro/rise_set.hpp"
+#include "astro/sidereal.hpp"
+#include "astro/sun_position.hpp"
+#include "sun/site.hpp"
+
+namespace {
+
+// Julian date of the orbital epoch 1980 January 0.0, 0h UT.
+constexpr double epoch_jd = 2444238.5;
+// Sidereal hours after midnight to a fraction of the day (not 24).
+constexpr double sidereal_day_hours = 24.07;
+// Vertical displacement of the sun's centre at sunrise and sunset, degrees.
+constexpr double horizon_dip = 0.835608;
+
+// Prints an angle in whole degrees and minutes of arc.
+void print_angle(const char* format, double degrees) {
+    std::int16_t d;
+    std::int16_t m;
+    hours_to_clock(degrees, d, m);
+    std::printf(format, d, m);
+}
+
+// The sun's altitude and azimuth at the local time of day asked for, from
+// the mean of its two places of the date.
+void report_position(double ra1, double ra2, double dec_mean, double jd, std::int16_t hour,
+                     std::int16_t minute, std::int16_t second, std::int16_t zone) {
+    // Across 0h of right ascension the mean is taken through 24.
+    double ra_mean = ra1 < ra2 ? (ra1 + ra2) / 2.0 : (ra1 + ra2 + 24.0) / 2.0;
+    if (ra_mean > 24.0) {
+        ra_mean = ra_mean - 24.0;
+    }
+    // Universal Time of the moment as a fraction of the day from 0h of the
+    // date, then split as a Greenwich noon plus the days since it.
+    double ut_frac = (frac_hours(hour, minute, second) + zone) / 24.0;
+    if (ut_frac > 0.5) {
+        ut_frac = ut_frac - 0.5;
+        jd = jd + 0.5;
+    } else {
+        ut_frac = ut_frac + 0.5;
+        jd = jd - 0.5;
+    }
+    const double gst_now = greenwich_sidereal_time(jd, ut_frac);
+    double alt;
+    double az;
+    horizon_coords(ra_mean, dec_mean, gst_now, alt, az);
+    std::printf("The sun is at:   ");
+    print_angle("Azimuth: %3d %02d'  ", az);
+    print_angle("Altitude: %3d %02d'\n", alt);
+}
+
+}  // namespace
+
+void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour,
+               std::int16_t minute, std::int16_t second, std::int16_t zone, std::int16_t& rise_hour,
+               std::int16_t& rise_minute, std::int16_t& set_hour, std::int16_t& set_minute) {
+    if constexpr (trace_on != 0) {
+        std::printf("Date: %d/%d/%d, Time: %d:%d:%d,Tz: %d,Lat: %lf,Lon: %lf \n", month, day, year,
+                    hour, minute, second, zone, site_latitude, site_longitude);
+    }
+    calc_year = year;
+    calc_zone = zone;
+
+    // The sun's place at 0h UT of the date and one day later.
+    const double jd = julian_date(month, day, year);
+    const double days = jd - epoch_jd;
+    const double lon1 = solar_longitude(days);
+    const double lon2 = solar_longitude(days + 1.0);
+    double ra1, dec1, ra2, dec2;
+    ecliptic_to_equatorial(lon1, ra1, dec1);
+    ecliptic_to_equatorial(lon2, ra2, dec2);
+    double st1r, st1s, ar1, as1;
+    double st2r, st2s, ar2, as2;
+    rise_set_lst(ra1, dec1, st1r, st1s, ar1, as1);
+    rise_set_lst(ra2, dec2, st2r, st2s, ar2, as2);
+
+    // How far into the local day each event falls, from the sidereal time
+    // at local midnight; the event's sidereal time is interpolated between
+    // the two days at that fraction.
+    const double lst_midnight =
+        wrap_hours(greenwich_sidereal_time(jd - 0.5, zone / 24.0 + 0.5) - site_longitude / 15.0);
+    if constexpr (trace_on != 0) {
+        std::printf("local sidereal time of midnight is %lf \n", lst_midnight);
+    }
+
+    const double to_dawn = wrap_hours(st1r - lst_midnight);
+    const double frac_dawn = to_dawn / sidereal_day_hours;
+    if constexpr (trace_on != 0) {
+        std::printf("about %lf hours from midnight to dawn \n", to_dawn);
+        std::printf("%lf is how far dawn is into the day \n", frac_dawn);
+    }
+    // A jump of more than an hour means the second day's value passed 24.
+    if (std::fabs(st2r - st1r) > 1.0) {
+        st2r = 24.0 + st2r;
+        if constexpr (trace_on != 0) {
+            std::printf("st2r corrected from %lf to %lf \n", st2r - 24.0, st2r);
+        }
+    }
+    const double rise_lst = wrap_hours((1 - frac_dawn) * st1r + frac_dawn * st2r);
+
+    const double to_sunset = wrap_hours(st1s - lst_midnight);
+    const double frac_sunset = to_sunset / sidereal_day_hours;
+    if constexpr (trace_on != 0) {
+        std::printf("about %lf hours from midnight to sunset \n", to_sunset);
+        std::printf("%lf is how far sunset is into the day \n", frac_sunset);
+    }
+    if (std::fabs(st2s - st1s) > 1.0) {
+        st2s = 24.0 + st2s;
+        if constexpr (trace_on != 0) {
+            std::printf("st2s corrected from %lf to %lf \n", st2s - 24.0, st2s);
+        }
+    }
+    const double set_lst = wrap_hours((1 - frac_sunset) * st1s + frac_sunset * st2s);
+    if constexpr (trace_on != 0) {
+        std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
+    }
+
+    const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
+    const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
+
+    // The sun's centre is horizon_dip below the geometric horizon at the
+    // moment we call sunrise or sunset: rising comes dt earlier and setting
+    // dt later, and both points move da toward the north.
+    const double dec_mean = (dec1 + dec2) / 2.0;
+    const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
+    const double y = asin_deg(sin_deg(horizon_dip) / sin_deg(psi));
+    const double da = asin_deg(tan_deg(horizon_dip) / tan_deg(psi));
+    const double dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
+    if constexpr (trace_on != 0) {
+        std::printf("Corrections: dt = %lf,da = %lf \n", dt, da);
+    }
+
+    lst_to_local(rise_lst - dt, jd, rise_hour, rise_minute);
+    if constexpr (report_on != 0) {
+        print_angle("Azimuth: %3d %02d'\n", az_rise - da);
+    }
+    lst_to_local(set_lst + dt, jd, set_hour, set_minute);
+    if constexpr (report_on != 0) {
+        print_angle("Azimuth: %3d %02d'\n", az_set + da);
+        report_position(ra1, ra2, dec_mean, jd, hour, minute, second, zone);
+    }
+}
