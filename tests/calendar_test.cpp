@@ -1,0 +1,92 @@
+#include "astro/calendar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "run_process.hpp"
+
+namespace {
+
+TEST(JulianDate, GregorianDatesAtZeroHoursUT) {
+    struct Case {
+        std::int16_t month, day, year;
+        double jd;
+    };
+    const Case cases[] = {
+        {1, 1, 2000, 2451544.5},
+        {1, 0, 2000, 2451543.5},
+        {6, 1, 1988, 2447313.5},
+        {2, 29, 2000, 2451603.5},
+        {3, 1, 1900, 2415079.5},
+        {1, 1, 1900, 2415020.5},
+        {1, 1, 1583, 2299238.5},
+        {1, 0, 1583, 2299237.5},
+        {3, 1, 1583, 2299297.5},
+        // Fields out of range roll over; month 0 is December of the year
+        // before and is not shifted like January and February.
+        {1, 32, 2000, 2451575.5},
+        {2, 1, 2000, 2451575.5},
+        {13, 1, 1999, 2451544.5},
+        {0, 1, 2000, 2451512.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(julian_date(c.month, c.day, c.year), c.jd)
+            << c.month << "/" << c.day << "/" << c.year;
+    }
+}
+
+TEST(JulianDate, RefusesYearsBeforeTheGregorianCalendar) {
+    for (const auto& date : {std::array<std::int16_t, 3>{12, 31, 1582}, {10, 15, 1582}}) {
+        const RunResult run = run_in_child([&] { julian_date(date[0], date[1], date[2]); });
+        EXPECT_EQ(run.out, "Can't handle dates before 1583\n");
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST(FracHours, AddsMinutesAndSecondsToTheHour) {
+    EXPECT_NEAR(frac_hours(6, 15, 30), 6.2583333333, 1e-10);
+    EXPECT_EQ(frac_hours(-1, 30, 0), -0.5);
+    EXPECT_EQ(frac_hours(25, 0, 0), 25.0);
+}
+
+TEST(HoursToClock, RoundsToTheNearestMinute) {
+    struct Case {
+        double value;
+        std::int16_t hour, minute;
+    };
+    const Case cases[] = {
+        {12.25, 12, 15},
+        {12 + 15 / 60.0 + 29.4 / 3600, 12, 15},
+        {12 + 15 / 60.0 + 29.6 / 3600, 12, 16},
+        {0.99999, 1, 0},
+        {5 + 59 / 60.0 + 29.6 / 3600, 6, 0},
+        {23.9999, 24, 0},
+        {24.0, 24, 0},
+        {359.999, 360, 0},
+        {0.0, 0, 0},
+        // Negative values: both parts truncated toward zero, never rounded.
+        {-0.25, 0, -15},
+        {-1.5, -1, -30},
+        {-0.999, 0, -59},
+        {-0.0001, 0, 0},
+        // Beyond 16 bits the whole part saturates.
+        {40000.7, 32767, 0},
+        {-40000.7, -32768, 0},
+        {std::numeric_limits<double>::infinity(), 32767, 0},
+        {std::nan(""), 0, 0},
+        {32766.99999, 32767, 0},
+    };
+    for (const auto& c : cases) {
+        std::int16_t hour = -1;
+        std::int16_t minute = -1;
+        hours_to_clock(c.value, hour, minute);
+        EXPECT_EQ(hour, c.hour) << c.value;
+        EXPECT_EQ(minute, c.minute) << c.value;
+    }
+}
+
+}  // namespace

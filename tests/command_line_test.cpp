@@ -1,0 +1,54 @@
+#include "front/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+TEST(ReadNumber, ReadsLikeTheCLibraryWithinSixteenBits) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"1988", 1988},
+        {"  \t\n\v\f\r1988", 1988},
+        {"+1988", 1988},
+        {"-1988", -1988},
+        {"1988abc", 1988},
+        {"19 88", 19},
+        {"", 0},
+        {"abc", 0},
+        {"+", 0},
+        {"-", 0},
+        {"+-5", 0},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"-0", 0},
+        {"0000000000000000000000042", 42},
+        {"\xd9\xa1\xd9\xa9", 0},  // Arabic-Indic digits are not decimal digits here
+        {"\xa0"
+         "5",
+         0},  // a no-break space is not white space in C
+    };
+    for (const auto& c : cases) {
+        std::int16_t value = 7;
+        EXPECT_TRUE(read_number(c.text, value)) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ReadNumber, RefusesWhatDoesNotFitSixteenBits) {
+    const std::string long_number(10000, '9');
+    for (const std::string& text :
+         {std::string("32768"), std::string("-32769"), std::string("99999999999999999999999"),
+          std::string(" -000099999x"), long_number}) {
+        std::int16_t value = 7;
+        EXPECT_FALSE(read_number(text.c_str(), value)) << '"' << text << '"';
+        EXPECT_EQ(value, 7);
+    }
+}
+
+}  // namespace

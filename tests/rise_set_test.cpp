@@ -1,0 +1,81 @@
+#include "astro/rise_set.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.hpp"
+#include "run_process.hpp"
+#include "sun/site.hpp"
+
+namespace {
+
+struct Crossing {
+    double lstr = -1, lsts = -1, ar = -1, as = -1;
+};
+
+Crossing crossing(double ra, double decl) {
+    Crossing c;
+    rise_set_lst(ra, decl, c.lstr, c.lsts, c.ar, c.as);
+    return c;
+}
+
+TEST(RiseSetLst, BodyOnTheEquatorRisesDueEastSixHoursBeforeTransit) {
+    struct Case {
+        double ra, lstr, lsts;
+    };
+    // 24 is kept as 24, not turned into 0.
+    const Case cases[] = {{0, 18, 6}, {6, 24, 12}, {20, 14, 2}, {18, 12, 24}};
+    for (const auto& k : cases) {
+        const Crossing c = crossing(k.ra, 0);
+        EXPECT_EQ(c.lstr, k.lstr) << "ra " << k.ra;
+        EXPECT_EQ(c.lsts, k.lsts) << "ra " << k.ra;
+        EXPECT_EQ(c.ar, 90.0);
+        EXPECT_EQ(c.as, 270.0);
+    }
+}
+
+TEST(RiseSetLst, SolsticeDeclinations) {
+    constexpr double tol = 5e-7;
+    const Crossing summer = crossing(12, 23.44);
+    EXPECT_NEAR(summer.lstr, 4.901181, tol);
+    EXPECT_NEAR(summer.lsts, 19.098819, tol);
+    EXPECT_NEAR(summer.ar, 61.615323, tol);
+    EXPECT_NEAR(summer.as, 298.384677, tol);
+    const Crossing winter = crossing(6, -23.44);
+    EXPECT_NEAR(winter.lstr, 1.098819, tol);
+    EXPECT_NEAR(winter.lsts, 10.901181, tol);
+    EXPECT_NEAR(winter.ar, 118.384677, tol);
+    EXPECT_NEAR(winter.as, 241.615323, tol);
+}
+
+TEST(RiseSetLst, RefusesABodyThatNeverRisesOrSets) {
+    for (const double decl : {60.0, -60.0}) {
+        const RunResult run = run_in_child([&] { crossing(3, decl); });
+        EXPECT_EQ(run.out, "The object is circumpolar\n");
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST(RiseSetLst, EdgeOfTheHorizonTestGivesNumbers) {
+    // Declinations around 90 - 33.2 degrees, one double apart, on both
+    // sides of the equator: wherever the azimuth cosine passes the test,
+    // the semi-arc must not come out NaN from a cosine rounded past 1.
+    const double edge = 90.0 - site_latitude;
+    for (const double sign : {1.0, -1.0}) {
+        double decl = sign * edge;
+        for (int i = 0; i < 200; ++i) {
+            decl = std::nextafter(decl, 0.0);
+        }
+        for (int i = 0; i < 400; ++i, decl = std::nextafter(decl, sign * 90.0)) {
+            const double c = sin_deg(decl) / cos_deg(site_latitude);
+            if (c < -1.0 || c > 1.0) {
+                break;
+            }
+            const Crossing k = crossing(0, decl);
+            ASSERT_FALSE(std::isnan(k.lstr) || std::isnan(k.lsts)) << "decl " << decl;
+        }
+    }
+}
+
+}  // namespace

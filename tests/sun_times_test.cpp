@@ -1,0 +1,68 @@
+#include "sun/sun_times.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct Times {
+    int rise_hour, rise_minute, set_hour, set_minute;
+    bool operator==(const Times&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Times& t) {
+    return os << t.rise_hour << ":" << t.rise_minute << " " << t.set_hour << ":" << t.set_minute;
+}
+
+Times times(int year, int month, int day, int zone, int hour = 12, int minute = 0, int second = 0) {
+    std::int16_t rh = -1, rm = -1, sh = -1, sm = -1;
+    sun_times(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+              static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour),
+              static_cast<std::int16_t>(minute), static_cast<std::int16_t>(second),
+              static_cast<std::int16_t>(zone), rh, rm, sh, sm);
+    return {rh, rm, sh, sm};
+}
+
+TEST(SunTimes, ReferenceDates) {
+    struct Case {
+        int year, month, day, zone;
+        Times expected;
+    };
+    const Case cases[] = {
+        {1988, 10, 1, 5, {6, 29, 18, 20}},
+        {1988, 10, 1, 4, {7, 30, 19, 20}},  // EDT: local midnight moves too
+        {1988, 7, 6, 5, {5, 32, 19, 52}},   // rising sidereal time passes 24
+        {1988, 7, 6, 4, {6, 32, 20, 52}},
+        {1583, 1, 1, 5, {7, 39, 17, 39}},   // the first year
+        {1988, 9, 31, 5, {6, 29, 18, 20}},  // rolls over to October 1
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(times(c.year, c.month, c.day, c.zone), c.expected)
+            << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
+    }
+}
+
+TEST(SunTimes, TimeOfDayDoesNotMoveTheEvents) {
+    EXPECT_EQ(times(1988, 10, 1, 5, 0, 0, 0), times(1988, 10, 1, 5, 23, 59, 59));
+}
+
+// Every year a 16-bit year can hold, with the extreme months and days that
+// roll a date out of its year: always a time of day, minutes 00 to 59.
+TEST(SunTimes, EveryYearAndExtremeFieldsGiveATimeOfDay) {
+    const int months[] = {-32768, -1, 0, 1, 2, 12, 13, 32767};
+    const int days[] = {-32768, -1, 0, 1, 31, 32767};
+    for (int year = 1583; year <= 32767; ++year) {
+        for (const int month : months) {
+            for (const int day : days) {
+                const Times t = times(year, month, day, 5);
+                ASSERT_TRUE(t.rise_hour >= 0 && t.rise_hour <= 24 && t.rise_minute >= 0 &&
+                            t.rise_minute <= 59 && t.set_hour >= 0 && t.set_hour <= 24 &&
+                            t.set_minute >= 0 && t.set_minute <= 59)
+                    << year << " " << month << " " << day << " gives " << t;
+            }
+        }
+    }
+}
+
+}  // namespace
