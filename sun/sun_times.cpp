@@ -22,7 +22,7 @@ constexpr double sidereal_day_hours = 24.07;
 constexpr double horizon_dip = 0.835608;
 
 // Prints an angle in whole degrees and minutes of arc.
-void print_angle(const char* format, double degrees) {
+[[maybe_unused]] void print_angle(const char* format, double degrees) {
     std::int16_t d;
     std::int16_t m;
     hours_to_clock(degrees, d, m);
@@ -31,8 +31,9 @@ void print_angle(const char* format, double degrees) {
 
 // The sun's altitude and azimuth at the local time of day asked for, from
 // the mean of its two places of the date.
-void report_position(double ra1, double ra2, double dec_mean, double jd, std::int16_t hour,
-                     std::int16_t minute, std::int16_t second, std::int16_t zone) {
+[[maybe_unused]] void report_position(double ra1, double ra2, double dec_mean, double jd,
+                                      std::int16_t hour, std::int16_t minute, std::int16_t second,
+                                      std::int16_t zone) {
     // Across 0h of right ascension the mean is taken through 24.
     double ra_mean = ra1 < ra2 ? (ra1 + ra2) / 2.0 : (ra1 + ra2 + 24.0) / 2.0;
     if (ra_mean > 24.0) {
