@@ -36,7 +36,7 @@ int report_today() {
     if (now == nullptr) {
         refuse("Cannot read the clock\n");
     }
-    if (now->tm_year > 32767 - 1900) {
+    if (now->tm_year > 32767 - 1900 || now->tm_year < -32768 - 1900) {
         refuse("Cannot handle numbers outside -32768 to 32767\n");
     }
     const std::tm reading = *now;

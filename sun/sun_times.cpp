@@ -21,6 +21,29 @@ constexpr double sidereal_day_hours = 24.07;
 // Vertical displacement of the sun's centre at sunrise and sunset, degrees.
 constexpr double horizon_dip = 0.835608;
 
+// Given the local sidereal times st1 and st2 of an event (rising or setting)
+// for the sun's places at 0h UT of the date and a day later, and the local
+// sidereal time at local midnight, returns the event's sidereal time
+// interpolated at the fraction of the day at which it falls, in [0, 24].
+// event and name label the trace lines.
+double interpolate_event(double st1, double st2, double lst_midnight, const char* event,
+                         const char* name) {
+    const double to_event = wrap_hours(st1 - lst_midnight);
+    const double frac = to_event / sidereal_day_hours;
+    if constexpr (trace_on != 0) {
+        std::printf("about %lf hours from midnight to %s \n", to_event, event);
+        std::printf("%lf is how far %s is into the day \n", frac, event);
+    }
+    // A jump of more than an hour means the second day's value passed 24.
+    if (std::fabs(st2 - st1) > 1.0) {
+        st2 = 24.0 + st2;
+        if constexpr (trace_on != 0) {
+            std::printf("%s corrected from %lf to %lf \n", name, st2 - 24.0, st2);
+        }
+    }
+    return wrap_hours((1 - frac) * st1 + frac * st2);
+}
+
 // Prints an angle in whole degrees and minutes of arc.
 [[maybe_unused]] void print_angle(const char* format, double degrees) {
     std::int16_t d;
@@ -92,34 +115,8 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
         std::printf("local sidereal time of midnight is %lf \n", lst_midnight);
     }
 
-    const double to_dawn = wrap_hours(st1r - lst_midnight);
-    const double frac_dawn = to_dawn / sidereal_day_hours;
-    if constexpr (trace_on != 0) {
-        std::printf("about %lf hours from midnight to dawn \n", to_dawn);
-        std::printf("%lf is how far dawn is into the day \n", frac_dawn);
-    }
-    // A jump of more than an hour means the second day's value passed 24.
-    if (std::fabs(st2r - st1r) > 1.0) {
-        st2r = 24.0 + st2r;
-        if constexpr (trace_on != 0) {
-            std::printf("st2r corrected from %lf to %lf \n", st2r - 24.0, st2r);
-        }
-    }
-    const double rise_lst = wrap_hours((1 - frac_dawn) * st1r + frac_dawn * st2r);
-
-    const double to_sunset = wrap_hours(st1s - lst_midnight);
-    const double frac_sunset = to_sunset / sidereal_day_hours;
-    if constexpr (trace_on != 0) {
-        std::printf("about %lf hours from midnight to sunset \n", to_sunset);
-        std::printf("%lf is how far sunset is into the day \n", frac_sunset);
-    }
-    if (std::fabs(st2s - st1s) > 1.0) {
-        st2s = 24.0 + st2s;
-        if constexpr (trace_on != 0) {
-            std::printf("st2s corrected from %lf to %lf \n", st2s - 24.0, st2s);
-        }
-    }
-    const double set_lst = wrap_hours((1 - frac_sunset) * st1s + frac_sunset * st2s);
+    const double rise_lst = interpolate_event(st1r, st2r, lst_midnight, "dawn", "st2r");
+    const double set_lst = interpolate_event(st1s, st2s, lst_midnight, "sunset", "st2s");
     if constexpr (trace_on != 0) {
         std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
     }
