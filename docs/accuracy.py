@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""How far to trust dawnly's times: dawnly against PyEphem, 1600 to 2400.
+
+    python3 docs/accuracy.py [DAWNLY] [--first 1600] [--last 2400] [--step 7] [--year 2024]
+
+DAWNLY is the built program (default build/dawnly).  The script runs it for
+a date every STEP days from FIRST-01-01 to LAST-12-31 (about 42,000 runs,
+spread over the machine's cores), and for every day of YEAR, and holds each
+sunrise and sunset against PyEphem's for the same local date.  It writes
+
+    docs/accuracy.md          the error by century, a Markdown table
+    docs/accuracy-YEAR.png    the error through YEAR, day by day
+
+The reference is the usual almanac convention: the sun's centre 50' below a
+level horizon (34' of refraction and 16' of semidiameter), at 33.2 N,
+84.0 W, elevation 0, in EST (UTC-5) all year, as dawnly's date path gives
+its times.  For a date D the events are PyEphem's first rising and first
+setting after local midnight at the start of D.  PyEphem's times are not
+rounded: the error is dawnly's minute minus the exact time, so rounding
+alone spreads it over -0.5 to +0.5 min.
+
+Needs Debian's python3-ephem and python3-matplotlib (apt-get install
+python3-ephem python3-matplotlib); run it with the python3 that has them,
+/usr/bin/python3 on Debian.  It is a documentation tool, not a test: it
+takes about a minute and is not run by the build or by CI.
+"""
+
+import argparse
+import concurrent.futures
+import datetime
+import math
+import os
+import re
+import subprocess
+import sys
+
+import ephem
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+LATITUDE = "33.2"  # degrees north
+LONGITUDE = "-84.0"  # degrees east
+EST = datetime.timedelta(hours=5)  # UTC - EST
+
+REPORT = re.compile(r"sunrise: *(\d+):(\d+) sunset: *(\d+):(\d+) EST\n\Z")
+
+
+def dawnly_minutes(program, day):
+    """dawnly's sunrise and sunset of a date, in minutes after midnight EST."""
+    out = subprocess.run(
+        [program, str(day.year), str(day.month), str(day.day)],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
+    match = REPORT.search(out)
+    if match is None:
+        sys.exit(f"{program} {day}: unexpected output {out!r}")
+    rh, rm, sh, sm = map(int, match.groups())
+    return rh * 60 + rm, sh * 60 + sm
+
+
+def ephem_minutes(observer, sun, day):
+    """PyEphem's sunrise and sunset of a local date, minutes after midnight EST."""
+    midnight = datetime.datetime(day.year, day.month, day.day) + EST
+    start = ephem.Date(midnight)
+    observer.date = start
+    rise = observer.next_rising(sun, use_center=True)
+    observer.date = start
+    sets = observer.next_setting(sun, use_center=True)
+    # ephem dates count days.
+    return (rise - start) * 1440.0, (sets - start) * 1440.0
+
+
+def days_between(first, last, step):
+    day = first
+    while day <= last:
+        yield day
+        day += datetime.timedelta(days=step)
+
+
+def compare(program, days):
+    """Per date: (date, rise error, set error, rise same minute, set same minute,
+    dawnly's sunset in minutes)."""
+    observer = ephem.Observer()
+    observer.lat = LATITUDE
+    observer.lon = LONGITUDE
+    observer.elevation = 0
+    observer.pressure = 0  # no refraction of its own: the 50' holds it
+    observer.horizon = "-0:50"
+    sun = ephem.Sun()
+    days = list(days)
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1) as pool:
+        ours = list(pool.map(lambda d: dawnly_minutes(program, d), days))
+    rows = []
+    for day, (rise, sets) in zip(days, ours):
+        ref_rise, ref_set = ephem_minutes(observer, sun, day)
+        rows.append(
+            (
+                day,
+                rise - ref_rise,
+                sets - ref_set,
+                rise == math.floor(ref_rise + 0.5),
+                sets == math.floor(ref_set + 0.5),
+                sets,
+            )
+        )
+    return rows
+
+
+def stats(errors):
+    n = len(errors)
+    return (
+        min(errors),
+        max(errors),
+        sum(errors) / n,
+        math.sqrt(sum(e * e for e in errors) / n),
+    )
+
+
+def cells(errors, same=None):
+    least, most, mean, rms = stats(errors)
+    out = [f"{least:+.1f}", f"{most:+.1f}", f"{mean:+.1f}", f"{rms:.1f}"]
+    if same is not None:
+        out.append(f"{100.0 * sum(same) / len(same):.0f}%")
+    return out
+
+
+def century_table(rows, first, last):
+    lines = [
+        "| years | dates | rise least | rise most | rise mean | rise RMS | rise same minute "
+        "| set least | set most | set mean | set RMS | set same minute |",
+        "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |",
+    ]
+
+    def line(label, part):
+        row = [label, str(len(part))]
+        row += cells([r[1] for r in part], [r[3] for r in part])
+        row += cells([r[2] for r in part], [r[4] for r in part])
+        return "| " + " | ".join(row) + " |"
+
+    for start in range(first - first % 100, last + 1, 100):
+        part = [r for r in rows if start <= r[0].year < start + 100]
+        if part:
+            low, high = max(start, first), min(start + 99, last)
+            lines.append(line(str(low) if low == high else f"{low}–{high}", part))
+    lines.append(line(f"**{first}–{last}**", rows))
+    return "\n".join(lines)
+
+
+SEVEN_PM = 19 * 60  # minutes after midnight
+
+
+def sunset_split(rows):
+    """The sunset error of dawnly's sunsets before 19:00 EST and from 19:00 on."""
+    lines = [
+        "| dawnly's sunset | dates | least | most | mean | RMS |",
+        "| --- | ---: | ---: | ---: | ---: | ---: |",
+    ]
+    for label, keep in (
+        ("before 19:00 EST", lambda r: r[5] < SEVEN_PM),
+        ("19:00 EST or later", lambda r: r[5] >= SEVEN_PM),
+    ):
+        part = [r[2] for r in rows if keep(r)]
+        if part:
+            lines.append("| " + " | ".join([label, str(len(part))] + cells(part)) + " |")
+    return "\n".join(lines)
+
+
+def year_plot(rows, year, path):
+    doy = [r[0].timetuple().tm_yday for r in rows]
+    fig, ax = plt.subplots(figsize=(10, 5), dpi=100)
+    ax.axhline(0.0, color="0.6", linewidth=0.8)
+    ax.plot(doy, [r[1] for r in rows], ".", markersize=4, label="sunrise")
+    ax.plot(doy, [r[2] for r in rows], ".", markersize=4, label="sunset")
+    starts = [datetime.date(year, m, 1).timetuple().tm_yday for m in range(1, 13)]
+    ax.set_xticks(starts)
+    ax.set_xticklabels([datetime.date(year, m, 1).strftime("%b") for m in range(1, 13)])
+    ax.set_xlim(1, doy[-1])
+    ax.set_xlabel(f"{year}, day of year")
+    ax.set_ylabel("dawnly − PyEphem, minutes")
+    ax.set_title(
+        f"dawnly's error in {year} at 33.2 N, 84.0 W (EST), "
+        "against the sun's centre 50′ below the horizon"
+    )
+    late = [r[2] for r in rows if r[5] >= SEVEN_PM]
+    early = [r[2] for r in rows if r[5] < SEVEN_PM]
+    if late and early:
+        step = sum(late) / len(late) - sum(early) / len(early)
+        peak = max(rows, key=lambda r: r[2])
+        ax.annotate(
+            f"sunsets printed at 19:00 or later: {step:+.1f} min more",
+            (peak[0].timetuple().tm_yday, peak[2]),
+            xytext=(0, 12),
+            textcoords="offset points",
+            ha="center",
+        )
+        ax.set_ylim(top=peak[2] + 1.0)
+    ax.grid(True, color="0.9")
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(path)
+    plt.close(fig)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("dawnly", nargs="?", default="build/dawnly")
+    parser.add_argument("--first", type=int, default=1600)
+    parser.add_argument("--last", type=int, default=2400)
+    parser.add_argument("--step", type=int, default=7, help="days between dates")
+    parser.add_argument("--year", type=int, default=2024, help="the year plotted")
+    parser.add_argument("--out", default=here, help="folder of the table and plot")
+    args = parser.parse_args()
+    program = os.path.abspath(args.dawnly)
+
+    rows = compare(
+        program,
+        days_between(datetime.date(args.first, 1, 1), datetime.date(args.last, 12, 31), args.step),
+    )
+    table = century_table(rows, args.first, args.last)
+    split = sunset_split(rows)
+    with open(os.path.join(args.out, "accuracy.md"), "w", encoding="utf-8") as md:
+        md.write(
+            "# dawnly against PyEphem\n\n"
+            "Made by `python3 docs/accuracy.py build/dawnly` (do not edit by hand): dawnly's\n"
+            f"sunrise and sunset for one date every {args.step} days from {args.first} to "
+            f"{args.last}, minus PyEphem's\n"
+            f"(PyEphem {ephem.__version__}) for the sun's centre 50′ below a level horizon "
+            "at 33.2 N, 84.0 W,\n"
+            "in EST. Errors in minutes, dawnly's minute minus PyEphem's unrounded time, so\n"
+            "rounding alone spreads them over ±0.5; *same minute* is the share of dates on\n"
+            "which dawnly prints PyEphem's time rounded to the nearest minute.\n\n"
+        )
+        md.write(table + "\n\n")
+        md.write("The sunset error by dawnly's time of sunset:\n\n" + split + "\n\n")
+        md.write("The extremes:\n\n")
+        for name, col in (("sunrise", 1), ("sunset", 2)):
+            for pick in (min, max):
+                r = pick(rows, key=lambda row: row[col])
+                md.write(f"- {name} {r[col]:+.1f} min on {r[0]}\n")
+    print(table)
+    print(split)
+
+    year_rows = compare(
+        program, days_between(datetime.date(args.year, 1, 1), datetime.date(args.year, 12, 31), 1)
+    )
+    year_plot(year_rows, args.year, os.path.join(args.out, f"accuracy-{args.year}.png"))
+    for name, col in (("sunrise", 1), ("sunset", 2)):
+        lo, hi, mean, rms = stats([r[col] for r in year_rows])
+        print(f"{args.year} {name}: least {lo:+.2f} most {hi:+.2f} mean {mean:+.2f} RMS {rms:.2f}")
+
+
+if __name__ == "__main__":
+    main()

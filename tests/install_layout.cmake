@@ -1,0 +1,34 @@
+# Installs the build tree BUILD_DIR into a fresh PREFIX, checks that exactly
+# the program and its manual page land there, in BINDIR and MANDIR, and runs
+# the installed program.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DMANDIR=share/man -P install_layout.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}):\n${log}")
+endif()
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+set(expected "${BINDIR}/dawnly" "${MANDIR}/man1/dawnly.1")
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
+endif()
+
+# Whatever the switches of the build, the report starts and ends the same.
+execute_process(COMMAND "${PREFIX}/${BINDIR}/dawnly" 1988 10 1
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(head " 33.2 N  84.0 W (Atlanta Ga) 10/01/1988: ")
+set(tail "sunrise:  6:29 sunset: 18:20 EST\n")
+string(FIND "${out}" "${head}" head_at)
+string(LENGTH "${out}" out_length)
+string(LENGTH "${tail}" tail_length)
+math(EXPR tail_at "${out_length} - ${tail_length}")
+string(FIND "${out}" "${tail}" tail_found REVERSE)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "" OR NOT head_at EQUAL 0
+   OR NOT tail_found EQUAL tail_at)
+  message(FATAL_ERROR "installed dawnly 1988 10 1 exited ${status}:\n${out}${err}")
+endif()
