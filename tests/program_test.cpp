@@ -2,6 +2,7 @@
 // nothing on standard error, and the exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,32 @@ TEST(Program, TraceAndReportTogether) {
                            "sunrise:  6:29 sunset: 18:20 EST\n"),
               std::string::npos)
         << run.out;
+}
+
+// Every build of the program needs only the C library and libm, so nothing
+// of the C++ runtime is loaded and no static constructor runs before main;
+// it stays dynamically linked, which faketime needs.
+TEST(Program, LoadsOnlyTheCLibrary) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer runtimes bring libraries of their own";
+#endif
+    for (const char* program : {DAWNLY_PLAIN, DAWNLY_TRACE, DAWNLY_REPORT, DAWNLY_TRACE_REPORT}) {
+        const RunResult dynamic = run_program("readelf", {"--dynamic", "--wide", program});
+        ASSERT_EQ(dynamic.status, 0) << dynamic.err;
+        std::vector<std::string> needed;
+        for (std::size_t at = dynamic.out.find("(NEEDED)"); at != std::string::npos;
+             at = dynamic.out.find("(NEEDED)", at + 1)) {
+            const std::size_t open = dynamic.out.find('[', at);
+            needed.push_back(dynamic.out.substr(open + 1, dynamic.out.find(']', open) - open - 1));
+        }
+        std::sort(needed.begin(), needed.end());
+        EXPECT_EQ(needed, (std::vector<std::string>{"libc.so.6", "libm.so.6"})) << program;
+
+        const RunResult symbols = run_program("readelf", {"--syms", "--wide", program});
+        ASSERT_EQ(symbols.status, 0) << symbols.err;
+        EXPECT_TRUE(symbols.out.find("_GLOBAL__sub_I_") == std::string::npos)
+            << program << " has a static constructor";
+    }
 }
 
 // The today path reads the real clock and time-zone database, frozen or
