@@ -42,9 +42,19 @@ double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second) {
 void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute) {
     // Outside 16 bits the whole part cannot be stored: saturate instead of
     // converting out of range.
-    if (!(value > -32768.0 && value < 32767.0)) {
-        hour = std::isnan(value) ? 0 : (value > 0.0 ? 32767 : -32768);
+    if (std::isnan(value)) {
+        hour = 0;
         minute = 0;
+        return;
+    }
+    if (!(value < 32768.0)) {
+        hour = 32767;
+        minute = 59;
+        return;
+    }
+    if (!(value > -32769.0)) {
+        hour = -32768;
+        minute = -59;
         return;
     }
     hour = static_cast<std::int16_t>(value);
@@ -55,6 +65,10 @@ void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute) {
         minute = static_cast<std::int16_t>(minute + 1);
     }
     if (minute == 60) {
+        if (hour == 32767) {
+            minute = 59;
+            return;
+        }
         minute = 0;
         hour = static_cast<std::int16_t>(hour + 1);
     }

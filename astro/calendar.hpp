@@ -16,7 +16,7 @@ double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second);
 // Given decimal hours (or degrees), writes the whole hours (degrees) and the
 // minutes, each truncated toward zero, the minute rounded up when more than
 // 29.5 seconds remain and carried into the hour at 60.  A negative value
-// gives parts of zero or less and is never rounded.  The whole part must fit
-// 16 bits: at 32767 or more the result is 32767 h 0 min, at -32768 or less
-// it is -32768 h 0 min, and NaN gives 0 h 0 min.
+// gives parts of zero or less and is never rounded.  Where the hour would
+// not fit 16 bits the result saturates at 32767 h 59 min or -32768 h
+// -59 min; NaN gives 0 h 0 min.
 void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute);

@@ -17,9 +17,9 @@ void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar
     }
     ar = acos_deg(c);
     as = 360.0 - ar;
-    // Semi-arc: cos H = -tan(lat) tan(decl).  At the very edge of the test
-    // above rounding can carry this cosine just past +-1; it is held to the
-    // range so that the arc cosine stays defined.
+    // Semi-arc: cos H = -tan(lat) tan(decl).  Held to [-1, 1] in case
+    // rounding at the very edge of the test above ever carries it past +-1,
+    // so that the arc cosine stays defined (it does not at this latitude).
     const double cos_h = std::clamp((-tan_deg(site_latitude)) * tan_deg(decl), -1.0, 1.0);
     const double h = acos_deg(cos_h) / 15.0;
     lstr = (ra - h) + 24.0;

@@ -48,8 +48,8 @@ void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minut
     const double t = (jd0 - 2415020.0) / 36525.0;
     const double r = t * t * 2.58e-05 + t * 2400.05126 + 6.6460656;
     const double b = (calc_year - 1900) * 24.0 - r + 24.0;
-    // A date that month or day roll out of calc_year puts t0 whole days out
-    // of range; a full reduction keeps the clock time a time of day.
+    // A date that month or day roll out of calc_year puts t0 far out of
+    // [0, 24] (0.0657 h a day); a full reduction keeps it a time of day.
     const double t0 = wrap_hours(days * 0.0657098 - b);
     double a = g - t0;
     if (a < 0.0) {

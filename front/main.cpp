@@ -13,6 +13,8 @@
 
 namespace {
 
+const char* const numbers_refusal = "Cannot handle numbers outside -32768 to 32767\n";
+
 [[noreturn]] void refuse(const char* message) {
     std::printf("%s", message);
     std::exit(1);
@@ -32,12 +34,12 @@ void print_report_line(std::int16_t rise_hour, std::int16_t rise_minute, std::in
 // zone label and the times all belong to the same moment.
 int report_today() {
     const std::time_t clock = std::time(nullptr);
-    const std::tm* now = clock == static_cast<std::time_t>(-1) ? nullptr : std::localtime(&clock);
+    const std::tm* now = std::localtime(&clock);
     if (now == nullptr) {
         refuse("Cannot read the clock\n");
     }
     if (now->tm_year > 32767 - 1900 || now->tm_year < -32768 - 1900) {
-        refuse("Cannot handle numbers outside -32768 to 32767\n");
+        refuse(numbers_refusal);
     }
     const std::tm reading = *now;
     const char* zone_label = reading.tm_isdst != 0 ? "EDT" : "EST";
@@ -55,7 +57,6 @@ int report_date(int argc, char** argv) {
     std::int16_t year = 0;
     std::int16_t month = 1;
     std::int16_t day = 1;
-    const char* const numbers_refusal = "Cannot handle numbers outside -32768 to 32767\n";
     if (argc == 4 && !read_number(argv[3], day)) {
         refuse(numbers_refusal);
     }

@@ -73,12 +73,16 @@ TEST(HoursToClock, RoundsToTheNearestMinute) {
         {-1.5, -1, -30},
         {-0.999, 0, -59},
         {-0.0001, 0, 0},
-        // Beyond 16 bits the whole part saturates.
-        {40000.7, 32767, 0},
-        {-40000.7, -32768, 0},
-        {std::numeric_limits<double>::infinity(), 32767, 0},
-        {std::nan(""), 0, 0},
+        // At the ends of 16 bits, and beyond them, where it saturates.
         {32766.99999, 32767, 0},
+        {32767.5, 32767, 30},
+        {32767.99999, 32767, 59},
+        {-32768.5, -32768, -30},
+        {40000.7, 32767, 59},
+        {-40000.7, -32768, -59},
+        {std::numeric_limits<double>::infinity(), 32767, 59},
+        {-std::numeric_limits<double>::infinity(), -32768, -59},
+        {std::nan(""), 0, 0},
     };
     for (const auto& c : cases) {
         std::int16_t hour = -1;

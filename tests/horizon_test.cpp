@@ -40,6 +40,14 @@ TEST(HorizonCoords, CelestialPoleStandsAtTheLatitudeDueNorth) {
     }
 }
 
+TEST(HorizonCoords, ZenithHasAnAzimuthToo) {
+    // On the meridian at the site's latitude the hour angle is exactly 0 and
+    // both components of the azimuth vanish: straight up, azimuth north.
+    const Place p = place(18.4, 33.2, 0);
+    EXPECT_EQ(p.alt, 90.0);
+    EXPECT_EQ(p.az, 0.0);
+}
+
 TEST(HorizonCoords, AzimuthIsNeverNegative) {
     for (double decl = -80; decl <= 80; decl += 7.3) {
         for (double gmt = 0; gmt < 24; gmt += 0.37) {

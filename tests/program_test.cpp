@@ -262,6 +262,21 @@ TEST(Program, TodayInSummerTimeAndInWinter) {
         << running.out;
 }
 
+TEST(Program, TodayAtTheEdgesOfTheClock) {
+    // One second before 1970 is a moment like any other.
+    expect_today(today(DAWNLY_PLAIN, "1969-12-31 18:59:59"),
+                 run_program(DAWNLY_PLAIN, {"1969", "12", "31"}).out + usage);
+    // A clock before the Gregorian calendar: the date line, then the
+    // refusal of the date computation.
+    const RunResult early = today(DAWNLY_PLAIN, "1500-06-01 12:00:00");
+    EXPECT_EQ(early.out, header + "06/01/1500: Can't handle dates before 1583\n");
+    EXPECT_EQ(early.status, 1);
+    // A year past 16 bits (about 33658) is refused before any date line.
+    const RunResult far = today(DAWNLY_PLAIN, "@1000000000000", {}, false);
+    EXPECT_EQ(far.out, numbers_refusal);
+    EXPECT_EQ(far.status, 1);
+}
+
 TEST(Program, TodaysPositionReportAtNight) {
     expect_today(today(DAWNLY_REPORT, "1988-10-01 22:00:00"),
                  header +

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "astro/angles.hpp"
 #include "run_process.hpp"
-#include "sun/site.hpp"
 
 namespace {
 
@@ -54,27 +50,6 @@ TEST(RiseSetLst, RefusesABodyThatNeverRisesOrSets) {
         const RunResult run = run_in_child([&] { crossing(3, decl); });
         EXPECT_EQ(run.out, "The object is circumpolar\n");
         EXPECT_EQ(run.status, 1);
-    }
-}
-
-TEST(RiseSetLst, EdgeOfTheHorizonTestGivesNumbers) {
-    // Declinations around 90 - 33.2 degrees, one double apart, on both
-    // sides of the equator: wherever the azimuth cosine passes the test,
-    // the semi-arc must not come out NaN from a cosine rounded past 1.
-    const double edge = 90.0 - site_latitude;
-    for (const double sign : {1.0, -1.0}) {
-        double decl = sign * edge;
-        for (int i = 0; i < 200; ++i) {
-            decl = std::nextafter(decl, 0.0);
-        }
-        for (int i = 0; i < 400; ++i, decl = std::nextafter(decl, sign * 90.0)) {
-            const double c = sin_deg(decl) / cos_deg(site_latitude);
-            if (c < -1.0 || c > 1.0) {
-                break;
-            }
-            const Crossing k = crossing(0, decl);
-            ASSERT_FALSE(std::isnan(k.lstr) || std::isnan(k.lsts)) << "decl " << decl;
-        }
     }
 }
 
