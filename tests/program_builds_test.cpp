@@ -1,0 +1,99 @@
+// The trace and report builds of the program, and what every build loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "program_runs.hpp"
+
+namespace {
+
+TEST(Program, TraceOfTheFirstOfOctober1988) {
+    expect_runs(
+        DAWNLY_TRACE,
+        {{{"1988", "10", "1"},
+          header +
+              "10/01/1988: Date: 10/1/1988, Time: 12:0:0,Tz: 5,Lat: 33.200000,Lon: 84.000000 \n"
+              "Julian date for 10/1/1988 is 2447435.500000 \n"
+              "Solar Longitude for 3197.000000 days is 188.036567 \n"
+              "Solar Longitude for 3198.000000 days is 189.020290 \n"
+              "Right ascension,declination for lon 188.036567 is 12.492060,-3.188268 \n"
+              "Right ascension,declination for lon 189.020290 is 12.552439,-3.575956 \n"
+              "For ra,decl. of 12.492060,-3.188268: \n"
+              "lstr = 6.631324,lsts = 18.352796,\n"
+              "ar =   93.811078,as =   266.188922 \n"
+              "For ra,decl. of 12.552439,-3.575956: \n"
+              "lstr = 6.708688,lsts = 18.396190,\n"
+              "ar =   94.274743,as =   265.725257 \n"
+              "For jd = 2447435.000000,f = 0.708333,gst = 5.676541 \n"
+              "local sidereal time of midnight is 0.076541 \n"
+              "about 6.554783 hours from midnight to dawn \n"
+              "0.272322 is how far dawn is into the day \n"
+              "about 18.276255 hours from midnight to sunset \n"
+              "0.759296 is how far sunset is into the day \n"
+              "Uncorrected rise = 6.652392,set = 18.385745 \n"
+              "Corrections: dt = 0.066742,da = 0.548218 \n"
+              "Julian date for 13/0/1987 is 2447160.500000 \n"
+              "Julian date for 13/0/1987 is 2447160.500000 \n"
+              "sunrise:  6:29 sunset: 18:20 EST\n",
+          0},
+         // A refused year stops before any trace line.
+         {{"1582"}, years_refusal, 1}});
+}
+
+TEST(Program, ReportOfTheFirstOfOctober1988) {
+    expect_runs(DAWNLY_REPORT, {{{"1988", "10", "1"},
+                                 header + "10/01/1988: Azimuth:  93 23'\n"
+                                          "Azimuth: 266 24'\n"
+                                          "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
+                                          "sunrise:  6:29 sunset: 18:20 EST\n",
+                                 0}});
+}
+
+TEST(Program, TraceAndReportTogether) {
+    const RunResult run = run_program(DAWNLY_TRACE_REPORT, {"1988", "10", "1"});
+    EXPECT_EQ(run.status, 0);
+    // The report lines follow the trace line of each clock conversion, and
+    // the position follows its own trace lines.
+    EXPECT_NE(run.out.find("Julian date for 13/0/1987 is 2447160.500000 \n"
+                           "Azimuth:  93 23'\n"
+                           "Julian date for 13/0/1987 is 2447160.500000 \n"
+                           "Azimuth: 266 24'\n"
+                           "For time 12:0:0 frac hours are: 12.000000 \n"
+                           "For jd = 2447436.000000,f = 0.208333,gst = 17.709396 \n"
+                           "Given R. A. = 12.522249,DECL. = -3.382112,gmt = 17.709396 \n"
+                           "alt = 52.951820,az = 169.703799 \n"
+                           "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
+                           "sunrise:  6:29 sunset: 18:20 EST\n"),
+              std::string::npos)
+        << run.out;
+}
+
+// Every build of the program needs only the C library and libm, so nothing
+// of the C++ runtime is loaded and no static constructor runs before main;
+// it stays dynamically linked, which faketime needs.
+TEST(Program, LoadsOnlyTheCLibrary) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer runtimes bring libraries of their own";
+#endif
+    for (const char* program : {DAWNLY_PLAIN, DAWNLY_TRACE, DAWNLY_REPORT, DAWNLY_TRACE_REPORT}) {
+        const RunResult dynamic = run_program("readelf", {"--dynamic", "--wide", program});
+        ASSERT_EQ(dynamic.status, 0) << dynamic.err;
+        std::vector<std::string> needed;
+        for (std::size_t at = dynamic.out.find("(NEEDED)"); at != std::string::npos;
+             at = dynamic.out.find("(NEEDED)", at + 1)) {
+            const std::size_t open = dynamic.out.find('[', at);
+            needed.push_back(dynamic.out.substr(open + 1, dynamic.out.find(']', open) - open - 1));
+        }
+        std::sort(needed.begin(), needed.end());
+        EXPECT_EQ(needed, (std::vector<std::string>{"libc.so.6", "libm.so.6"})) << program;
+
+        const RunResult symbols = run_program("readelf", {"--syms", "--wide", program});
+        ASSERT_EQ(symbols.status, 0) << symbols.err;
+        EXPECT_TRUE(symbols.out.find("_GLOBAL__sub_I_") == std::string::npos)
+            << program << " has a static constructor";
+    }
+}
+
+}  // namespace

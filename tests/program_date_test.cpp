@@ -1,0 +1,111 @@
+// The date path of the built program, and odd command lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_runs.hpp"
+
+namespace {
+
+TEST(Program, DatePath) {
+    expect_runs(
+        DAWNLY_PLAIN,
+        {
+            {{"1988", "10", "1"}, header + "10/01/1988: sunrise:  6:29 sunset: 18:20 EST\n", 0},
+            // Summer on the command line is still standard time.
+            {{"1988", "7", "6"}, header + "07/06/1988: sunrise:  5:32 sunset: 19:52 EST\n", 0},
+            {{"1583", "1", "1"}, header + "01/01/1583: sunrise:  7:39 sunset: 17:39 EST\n", 0},
+            // Month and day default to 1.
+            {{"1988"}, header + "01/01/1988: sunrise:  7:39 sunset: 17:39 EST\n", 0},
+            {{"1988", "6"}, header + "06/01/1988: sunrise:  5:27 sunset: 19:43 EST\n", 0},
+            // September 31 is October 1, shown as typed.
+            {{"1988", "9", "31"}, header + "09/31/1988: sunrise:  6:29 sunset: 18:20 EST\n", 0},
+            // Dates rolled far out of their year still give times of day.
+            {{"1988", "100", "1"}, header + "100/01/1988: sunrise:  6:04 sunset: 19:11 EST\n", 0},
+            {{"1988", "1", "-400"}, header + "01/-400/1988: sunrise:  7:16 sunset: 17:29 EST\n", 0},
+            {{"1582", "12", "31"}, years_refusal, 1},
+            {{"abc"}, years_refusal, 1},
+        });
+}
+
+TEST(Program, OddCommandLines) {
+    const std::string oct1 = "10/01/1988: sunrise:  6:29 sunset: 18:20 EST\n";
+    expect_runs(DAWNLY_PLAIN,
+                {
+                    {{" \t1988", "+10", "\v\f\r\n1"}, header + oct1, 0},
+                    {{"1988abc", "10xyz", "1.5"}, header + oct1, 0},
+                    {{"0001988", "00010", "+0001"}, header + oct1, 0},
+                    {{""}, years_refusal, 1},
+                    {{"+"}, years_refusal, 1},
+                    {{"-1988"}, years_refusal, 1},
+                    {{"\xd9\xa1\xd9\xa9\xd9\xa8\xd9\xa8"}, years_refusal, 1},  // Arabic-Indic 1988
+                    {{"32768"}, numbers_refusal, 1},
+                    {{"-32769"}, numbers_refusal, 1},
+                    {{"99999999999999999999999999999999"}, numbers_refusal, 1},
+                    {{"1988", "99999999999", "1"}, numbers_refusal, 1},
+                    {{"1988", "1", "-99999999999"}, numbers_refusal, 1},
+                    // Every argument is checked before the year is judged.
+                    {{"1500", "40000"}, numbers_refusal, 1},
+                });
+}
+
+// Text without digits reads as 0, and 0 is passed on as a month or day.
+TEST(Program, NonNumbersReadAsZero) {
+    const std::vector<std::string> pairs[][2] = {
+        {{"1988", "", ""}, {"1988", "0", "0"}},
+        {{"1988", "-", "x"}, {"1988", "0", "0"}},
+        {{"1988", "june"}, {"1988", "0"}},
+    };
+    for (const auto& pair : pairs) {
+        const RunResult odd = run_program(DAWNLY_PLAIN, pair[0]);
+        const RunResult plain = run_program(DAWNLY_PLAIN, pair[1]);
+        EXPECT_EQ(odd.out, plain.out);
+        EXPECT_EQ(odd.status, 0);
+    }
+    EXPECT_EQ(run_program(DAWNLY_PLAIN, {"1988", "0", "0"}).out.rfind(header + "00/00/1988: ", 0),
+              0u);
+}
+
+// A clock field as %2d or %02d prints it, from 0 to top.
+bool clock_field(const std::string& two, int top, bool padded_with_zero) {
+    const char lead = two[0];
+    if (!(lead == ' ' && !padded_with_zero) && !(lead >= '0' && lead <= '9')) {
+        return false;
+    }
+    if (two[1] < '0' || two[1] > '9') {
+        return false;
+    }
+    return (lead == ' ' ? 0 : lead - '0') * 10 + (two[1] - '0') <= top;
+}
+
+// The header, a date line, then sunrise and sunset with hours 0 to 24 and
+// minutes 00 to 59.
+bool well_formed_report(const std::string& out) {
+    const std::string tail = "sunrise: hh:mm sunset: hh:mm EST\n";
+    if (out.size() < header.size() + tail.size() + 2 || out.rfind(header, 0) != 0) {
+        return false;
+    }
+    const std::string t = out.substr(out.size() - tail.size());
+    return out.compare(out.size() - tail.size() - 2, 2, ": ") == 0 &&
+           t.compare(0, 9, "sunrise: ") == 0 && clock_field(t.substr(9, 2), 24, false) &&
+           t[11] == ':' && clock_field(t.substr(12, 2), 59, true) &&
+           t.compare(14, 9, " sunset: ") == 0 && clock_field(t.substr(23, 2), 24, false) &&
+           t[25] == ':' && clock_field(t.substr(26, 2), 59, true) &&
+           t.compare(28, 5, " EST\n") == 0;
+}
+
+TEST(Program, FarYearsAndExtremeFieldsGiveWellFormedLines) {
+    for (const char* year : {"1583", "2400", "9999", "20000", "32767"}) {
+        for (const char* month : {"-32768", "0", "7", "32767"}) {
+            for (const char* day : {"-32768", "0", "15", "32767"}) {
+                const RunResult run =
+                    run_program(DAWNLY_PLAIN, std::vector<std::string>{year, month, day});
+                EXPECT_TRUE(well_formed_report(run.out)) << run.out;
+                EXPECT_EQ(run.status, 0) << run.out;
+            }
+        }
+    }
+}
+
+}  // namespace
