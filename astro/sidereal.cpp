@@ -36,21 +36,25 @@ double greenwich_sidereal_time(double jd, double f) {
     return g;
 }
 
-void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minute) {
-    double g = lst + site_longitude / 15.0;
-    if (g > 24.0) {
-        g = g - 24.0;
-    }
-    // Sidereal time at 0h UT of the date, from the day of the year and the
-    // sidereal time of January 0.0, referred to 1900 January 0.5.
+double sidereal_time_0h_ut_hours(double jd) {
+    // From the day of the year and the sidereal time of January 0.0,
+    // referred to 1900 January 0.5.
     const double jd0 = julian_date(1, 0, calc_year);
     const double days = jd - jd0;
     const double t = (jd0 - 2415020.0) / 36525.0;
     const double r = t * t * 2.58e-05 + t * 2400.05126 + 6.6460656;
     const double b = (calc_year - 1900) * 24.0 - r + 24.0;
-    // A date that month or day roll out of calc_year puts t0 far out of
-    // [0, 24] (0.0657 h a day); a full reduction keeps it a time of day.
-    const double t0 = wrap_hours(days * 0.0657098 - b);
+    // A date that month or day roll out of calc_year puts the sum far out
+    // of [0, 24] (0.0657 h a day); a full reduction keeps it a time of day.
+    return wrap_hours(days * 0.0657098 - b);
+}
+
+void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minute) {
+    double g = lst + site_longitude / 15.0;
+    if (g > 24.0) {
+        g = g - 24.0;
+    }
+    const double t0 = sidereal_time_0h_ut_hours(jd);
     double a = g - t0;
     if (a < 0.0) {
         a = a + 24.0;

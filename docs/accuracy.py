@@ -2,6 +2,7 @@
 """How far to trust dawnly's times: dawnly against PyEphem, 1600 to 2400.
 
     python3 docs/accuracy.py [DAWNLY] [--first 1600] [--last 2400] [--step 7] [--year 2024]
+    python3 docs/accuracy.py --almanac tests/data/almanac.tsv
 
 DAWNLY is the built program (default build/dawnly).  The script runs it for
 a date every STEP days from FIRST-01-01 to LAST-12-31 (about 42,000 runs,
@@ -23,6 +24,11 @@ Needs Debian's python3-ephem and python3-matplotlib (apt-get install
 python3-ephem python3-matplotlib); run it with the python3 that has them,
 /usr/bin/python3 on Debian.  It is a documentation tool, not a test: it
 takes about a minute and is not run by the build or by CI.
+
+With --almanac it writes only a table of PyEphem's sunrise and sunset, to
+the second, for about 100 dates from FIRST to LAST (solstices, equinoxes and
+the dates of the extreme errors); the tests hold dawnly to that checked-in
+table, so they need no PyEphem.
 """
 
 import argparse
@@ -205,6 +211,46 @@ def year_plot(rows, year, path):
     plt.close(fig)
 
 
+# The almanac table of the tests: solstices and equinoxes every 50 years, a
+# date between each pair, and the dates of the extreme errors above.
+ALMANAC_DAYS = [(3, 20), (5, 5), (6, 21), (9, 22), (11, 5), (12, 21)]
+ALMANAC_EXTREMES = ["1600-01-29", "1602-06-15", "1602-06-22", "2390-07-21"]
+
+
+def almanac_days(first, last):
+    days = {datetime.date.fromisoformat(d) for d in ALMANAC_EXTREMES}
+    for year in range(first, last + 1, 50):
+        days.update(datetime.date(year, m, d) for m, d in ALMANAC_DAYS)
+    return sorted(d for d in days if first <= d.year <= last)
+
+
+def clock(minutes):
+    """Minutes after midnight as HH:MM:SS, to the nearest second."""
+    seconds = math.floor(minutes * 60.0 + 0.5)
+    return f"{seconds // 3600:02d}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
+
+
+def write_almanac(path, first, last):
+    """PyEphem's sunrise and sunset at the site, EST, for almanac_days: a
+    table that the tests hold dawnly's times to without needing PyEphem."""
+    observer = ephem.Observer()
+    observer.lat = LATITUDE
+    observer.lon = LONGITUDE
+    observer.elevation = 0
+    observer.pressure = 0
+    observer.horizon = "-0:50"
+    sun = ephem.Sun()
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(
+            f"# PyEphem {ephem.__version__}: the sun's centre 50' below a level horizon at\n"
+            "# 33.2 N, 84.0 W, in EST; made by docs/accuracy.py --almanac.\n"
+            "# date\tsunrise\tsunset\n"
+        )
+        for day in almanac_days(first, last):
+            rise, sets = ephem_minutes(observer, sun, day)
+            out.write(f"{day}\t{clock(rise)}\t{clock(sets)}\n")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
@@ -214,7 +260,11 @@ def main():
     parser.add_argument("--step", type=int, default=7, help="days between dates")
     parser.add_argument("--year", type=int, default=2024, help="the year plotted")
     parser.add_argument("--out", default=here, help="folder of the table and plot")
+    parser.add_argument("--almanac", metavar="TSV", help="write only the tests' almanac table")
     args = parser.parse_args()
+    if args.almanac:
+        write_almanac(args.almanac, args.first, args.last)
+        return
     program = os.path.abspath(args.dawnly)
 
     rows = compare(

@@ -32,10 +32,41 @@ TEST(JulianDate, GregorianDatesAtZeroHoursUT) {
         {2, 1, 2000, 2451575.5},
         {13, 1, 1999, 2451544.5},
         {0, 1, 2000, 2451512.5},
+        // Published values: ERFA t_cal2jd, 2003 June 1; Meeus, Astronomical
+        // Algorithms, example 7.a, 1957 October 4.81 = JD 2436116.31.
+        {6, 1, 2003, 2452791.5},
+        {10, 4, 1957, 2436115.5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(julian_date(c.month, c.day, c.year), c.jd)
             << c.month << "/" << c.day << "/" << c.year;
+    }
+}
+
+TEST(JulianDate, EveryDayIsTheDayBeforePlusOne) {
+    // Counted independently, from month lengths and the Gregorian leap
+    // rule, from 1583 January 1 to the last day a 16-bit year holds.
+    const int month_days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double expected = 2299238.5;  // 1583 January 1
+    for (int year = 1583; year <= 32767; ++year) {
+        const auto y = static_cast<std::int16_t>(year);
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        // January 0 is December 31 of the year before.
+        if (julian_date(1, 0, y) != expected - 1.0) {
+            FAIL() << year << "-01-00 is " << julian_date(1, 0, y) << ", not " << expected - 1.0;
+        }
+        for (int month = 1; month <= 12; ++month) {
+            const int days = month_days[month - 1] + (month == 2 && leap ? 1 : 0);
+            for (int day = 1; day <= days; ++day) {
+                const double jd = julian_date(static_cast<std::int16_t>(month),
+                                              static_cast<std::int16_t>(day), y);
+                if (jd != expected) {
+                    FAIL() << year << "-" << month << "-" << day << " is " << jd << ", not "
+                           << expected;
+                }
+                expected += 1.0;
+            }
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "astro/calendar.hpp"
 #include "sun/site.hpp"
@@ -11,16 +13,80 @@ namespace {
 
 TEST(GreenwichSiderealTime, ReferenceInstants) {
     struct Case {
-        double jd, f, gst;
+        double jd, f, gst, tolerance = 1e-9;
     };
     const Case cases[] = {
         {2451544.0, 0.5, 6.664519646},              // 0h UT, 2000 January 1
         {2451545.0, 0.0, 18.697374563},             // 12h UT the same day, f - 0.5 < 0
         {2415020.0, 0.5, 6.678918427},              // exactly one century before J2000.0
         {2447313.0, 0.5 + 5 / 24.0, 21.659942421},  // local midnight, 1988 June 1, EST
+        // Published values, from the same IAU 1982 expression.  The square
+        // and cube terms here take the centuries to the noon before the
+        // midnight, which moves GMST by about 2.5e-6 s per century from
+        // J2000.0, far inside 1e-9 h (3.6 microseconds).  Meeus rounds to
+        // 0.1 ms (up to 1.4e-8 h) and advances through the day at the full
+        // rate, where 1.002737909 loses up to 4.2e-9 h in half a day: 2e-8 h
+        // covers both.
+        // ERFA t_gmst82: MJD 53736.0, 2006 January 1 at 0h UT1,
+        // 1.754174981860675096 rad.
+        {2453736.0, 0.5, 6.700454865870},
+        // Meeus, Astronomical Algorithms, example 12.a: 1987 April 10 at
+        // 0h UT, 13h10m46.3668s.
+        {2446895.0, 0.5, 13 + 10 / 60.0 + 46.3668 / 3600, 2e-8},
+        // Meeus, example 12.b: the same day at 19h21m00s UT, 8h34m57.0896s.
+        {2446895.0, 0.5 + (19 + 21 / 60.0) / 24, 8 + 34 / 60.0 + 57.0896 / 3600, 2e-8},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(greenwich_sidereal_time(c.jd, c.f), c.gst, 1e-9) << c.jd << " + " << c.f;
+        EXPECT_NEAR(greenwich_sidereal_time(c.jd, c.f), c.gst, c.tolerance) << c.jd << " + " << c.f;
+    }
+}
+
+// The sidereal time at 0h UT that lst_to_local reduces from 1900 January 0.5
+// is Newcomb's expression on the FK4 equinox, which lies 0.035 s + 0.085 s
+// per century since 1950 from the FK5 equinox of IAU 1982; its rates, cut
+// to 0.0657098 h a day and 2400.05126 h a century, lose up to 0.08 s more
+// by 2400.  Against published GMST that is 0.15 s near 2000, and 1 s over
+// 1583-2400; a day off would be 236 s.
+TEST(SiderealTimeAtZeroHoursUT, PublishedValues) {
+    struct Case {
+        std::int16_t year, month, day;
+        double gst;
+    };
+    const Case cases[] = {
+        {2006, 1, 1, 6.700454865870},                    // ERFA t_gmst82
+        {1987, 4, 10, 13 + 10 / 60.0 + 46.3668 / 3600},  // Meeus 12.a
+    };
+    for (const auto& c : cases) {
+        calc_year = c.year;
+        EXPECT_NEAR(sidereal_time_0h_ut_hours(julian_date(c.month, c.day, c.year)), c.gst,
+                    0.15 / 3600)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(SiderealTimeAtZeroHoursUT, EveryDateOfTheYearIsTheTimeOfDayOfGMST) {
+    // Every day number of the year, 1 to 366, against the IAU 1982
+    // expression, itself held to ERFA and Meeus above.
+    for (int year = 1583; year <= 2400; ++year) {
+        calc_year = static_cast<std::int16_t>(year);
+        for (int day = 1; day <= 366; ++day) {
+            const double jd = julian_date(1, static_cast<std::int16_t>(day), calc_year);
+            const double t0 = sidereal_time_0h_ut_hours(jd);
+            const double gmst = greenwich_sidereal_time(jd - 0.5, 0.5);
+            ASSERT_TRUE(t0 >= 0.0 && t0 <= 24.0) << year << " day " << day << ": " << t0;
+            ASSERT_NEAR(std::remainder(t0 - gmst, 24.0), 0.0, 1.0 / 3600)
+                << year << " day " << day << ": " << t0 << " h, GMST " << gmst << " h";
+        }
+    }
+    // Far years, where the two expressions part by minutes: still a time of
+    // day for every date of the year, as lst_to_local needs.
+    for (const int year : {2401, 3000, 9999, 20000, 32767}) {
+        calc_year = static_cast<std::int16_t>(year);
+        for (int day = 1; day <= 366; ++day) {
+            const double t0 = sidereal_time_0h_ut_hours(
+                julian_date(1, static_cast<std::int16_t>(day), calc_year));
+            ASSERT_TRUE(t0 >= 0.0 && t0 <= 24.0) << year << " day " << day << ": " << t0;
+        }
     }
 }
 
@@ -57,61 +123,6 @@ TEST_F(LstToLocal, EveningBeforeAndFirstYear) {
     clock_for(2000, 5, 2451544.5, 5.0, 22, 55);
     // January 0 of 1583 is the last day of 1582, still accepted.
     clock_for(1583, 5, 2299389.5, 10.0, 17, 57);
-}
-
-// The conversion as first written, correcting the sidereal time at 0h UT
-// by 24 only once; for every date inside its year the full reduction must
-// give the same clock time.
-void lst_to_local_single_correction(double lst, double jd, std::int16_t& hour,
-                                    std::int16_t& minute) {
-    double g = lst + site_longitude / 15.0;
-    if (g > 24.0) {
-        g = g - 24.0;
-    }
-    const double jd0 = julian_date(1, 0, calc_year);
-    const double days = jd - jd0;
-    const double t = (jd0 - 2415020.0) / 36525.0;
-    const double r = t * t * 2.58e-05 + t * 2400.05126 + 6.6460656;
-    const double b = (calc_year - 1900) * 24.0 - r + 24.0;
-    double t0 = days * 0.0657098 - b;
-    if (t0 < 0) {
-        t0 = t0 + 24.0;
-    }
-    double a = g - t0;
-    if (a < 0) {
-        a = a + 24.0;
-    }
-    double l = a * 0.99727 - calc_zone;
-    if (l < 0) {
-        l = l + 24.0;
-    }
-    hours_to_clock(l, hour, minute);
-}
-
-TEST_F(LstToLocal, DatesInsideTheYearAsWithASingleCorrection) {
-    const std::int16_t years[] = {1583, 1600, 1899, 1900, 1988, 2000, 2100, 3000, 9999, 32767};
-    const std::int16_t zones[] = {4, 5};
-    for (const std::int16_t year : years) {
-        for (const std::int16_t zone : zones) {
-            calc_year = year;
-            calc_zone = zone;
-            // Every month and day number of the year; days past a month's
-            // end roll into the next month, still inside the year.
-            for (int month = 1; month <= 12; ++month) {
-                for (int day = 1; day <= 31; ++day) {
-                    const double jd = julian_date(static_cast<std::int16_t>(month),
-                                                  static_cast<std::int16_t>(day), year);
-                    for (double lst = -0.2; lst <= 24.2; lst += 0.0371) {
-                        std::int16_t h1, m1, h2, m2;
-                        lst_to_local(lst, jd, h1, m1);
-                        lst_to_local_single_correction(lst, jd, h2, m2);
-                        ASSERT_EQ(h1, h2) << year << " jd " << jd << " lst " << lst;
-                        ASSERT_EQ(m1, m2) << year << " jd " << jd << " lst " << lst;
-                    }
-                }
-            }
-        }
-    }
 }
 
 TEST_F(LstToLocal, DatesRolledOutOfTheYearStayATimeOfDay) {

@@ -1,0 +1,65 @@
+// dawnly's sunrise and sunset held to an almanac it did not make: PyEphem's
+// times at the site, checked in under tests/data (see the README there).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sun/sun_times.hpp"
+
+namespace {
+
+struct Row {
+    int year, month, day;
+    double rise, set;  // minutes after midnight EST, to the second
+};
+
+bool parse(const std::string& line, Row& row) {
+    int rh, rm, rs, sh, sm, ss;
+    char tail;
+    const int n = std::sscanf(line.c_str(), "%d-%d-%d %d:%d:%d %d:%d:%d %c", &row.year, &row.month,
+                              &row.day, &rh, &rm, &rs, &sh, &sm, &ss, &tail);
+    row.rise = rh * 60 + rm + rs / 60.0;
+    row.set = sh * 60 + sm + ss / 60.0;
+    return n == 9;
+}
+
+// The accuracy that docs/accuracy.md publishes for 1600-2400, dawnly's
+// printed minute minus PyEphem's exact time: rise -2.7 .. +0.7 min, set
+// -2.4 .. +4.3 min.  Those figures are rounded to a tenth of a minute and
+// the table to the second, so each bound is widened by 0.05 min + 0.5 s.
+constexpr double slack = 0.05 + 0.5 / 60.0;
+constexpr double rise_low = -2.7 - slack, rise_high = 0.7 + slack;
+constexpr double set_low = -2.4 - slack, set_high = 4.3 + slack;
+
+TEST(Almanac, SunTimesWithinThePublishedAccuracyOfPyEphem) {
+    std::ifstream in(DAWNLY_ALMANAC);
+    ASSERT_TRUE(in) << "cannot read " << DAWNLY_ALMANAC;
+    int rows = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        Row r{};
+        ASSERT_TRUE(parse(line, r)) << "bad line: " << line;
+        ++rows;
+        // The date path: noon, EST.
+        std::int16_t rh = -1, rm = -1, sh = -1, sm = -1;
+        sun_times(static_cast<std::int16_t>(r.year), static_cast<std::int16_t>(r.month),
+                  static_cast<std::int16_t>(r.day), 12, 0, 0, 5, rh, rm, sh, sm);
+        const double rise_error = rh * 60 + rm - r.rise;
+        const double set_error = sh * 60 + sm - r.set;
+        EXPECT_TRUE(rise_error >= rise_low && rise_error <= rise_high)
+            << line << ": sunrise " << rh << ":" << rm << ", off by " << rise_error << " min";
+        EXPECT_TRUE(set_error >= set_low && set_error <= set_high)
+            << line << ": sunset " << sh << ":" << sm << ", off by " << set_error << " min";
+    }
+    // An empty table would hold dawnly to nothing.
+    EXPECT_GT(rows, 0);
+}
+
+}  // namespace
