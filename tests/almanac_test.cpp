@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,14 +16,18 @@ struct Row {
     double rise, set;  // minutes after midnight EST, to the second
 };
 
+// A line "yyyy-mm-dd<TAB>hh:mm:ss<TAB>hh:mm:ss".
 bool parse(const std::string& line, Row& row) {
-    int rh, rm, rs, sh, sm, ss;
-    char tail;
-    const int n = std::sscanf(line.c_str(), "%d-%d-%d %d:%d:%d %d:%d:%d %c", &row.year, &row.month,
-                              &row.day, &rh, &rm, &rs, &sh, &sm, &ss, &tail);
+    std::istringstream in(line);
+    int rh = 0, rm = 0, rs = 0, sh = 0, sm = 0, ss = 0;
+    char dash1 = 0, dash2 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+    in >> row.year >> dash1 >> row.month >> dash2 >> row.day >> rh >> c1 >> rm >> c2 >> rs >> sh >>
+        c3 >> sm >> c4 >> ss;
     row.rise = rh * 60 + rm + rs / 60.0;
     row.set = sh * 60 + sm + ss / 60.0;
-    return n == 9;
+    in >> std::ws;
+    return in.eof() && dash1 == '-' && dash2 == '-' && c1 == ':' && c2 == ':' && c3 == ':' &&
+           c4 == ':';
 }
 
 // The accuracy that docs/accuracy.md publishes for 1600-2400, dawnly's

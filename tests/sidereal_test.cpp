@@ -45,8 +45,8 @@ TEST(GreenwichSiderealTime, ReferenceInstants) {
 // is Newcomb's expression on the FK4 equinox, which lies 0.035 s + 0.085 s
 // per century since 1950 from the FK5 equinox of IAU 1982; its rates, cut
 // to 0.0657098 h a day and 2400.05126 h a century, lose up to 0.08 s more
-// by 2400.  Against published GMST that is 0.15 s near 2000, and 1 s over
-// 1583-2400; a day off would be 236 s.
+// by 2400.  Against published GMST that is under 0.15 s near 2000 and
+// under 0.5 s over 1583-2400, held to 1 s; a day off would be 236 s.
 TEST(SiderealTimeAtZeroHoursUT, PublishedValues) {
     struct Case {
         std::int16_t year, month, day;
