@@ -25,9 +25,10 @@ bool parse(const std::string& line, Row& row) {
         c3 >> sm >> c4 >> ss;
     row.rise = rh * 60 + rm + rs / 60.0;
     row.set = sh * 60 + sm + ss / 60.0;
+    const bool read = !in.fail();
     in >> std::ws;
-    return in.eof() && dash1 == '-' && dash2 == '-' && c1 == ':' && c2 == ':' && c3 == ':' &&
-           c4 == ':';
+    return read && in.eof() && dash1 == '-' && dash2 == '-' && c1 == ':' && c2 == ':' &&
+           c3 == ':' && c4 == ':';
 }
 
 // The accuracy that docs/accuracy.md publishes for 1600-2400, dawnly's
