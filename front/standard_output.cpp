@@ -38,7 +38,8 @@ ssize_t write_standard_output(void*, const char* data, std::size_t size) {
     return static_cast<ssize_t>(written);
 }
 
-// The last thing to run as the process ends, whatever ended it.
+// Runs as the process ends, by the return from main or by std::exit from
+// a refusal anywhere.
 void report_write_error() {
     if (first_write_error == 0 && std::ferror(stdout) == 0) {
         return;
@@ -53,7 +54,8 @@ void report_write_error() {
 }  // namespace
 
 void watch_standard_output() {
-    // Registered before any other handler, so that it runs after them all.
+    // Registered first thing, so that it runs after every handler
+    // registered later, when nothing more can be written.
     std::atexit(report_write_error);
     cookie_io_functions_t functions{};
     functions.write = write_standard_output;
