@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "front/command_line.hpp"
+#include "front/standard_output.hpp"
 #include "front/today.hpp"
 #include "sun/site.hpp"
 #include "sun/sun_times.hpp"
@@ -79,7 +80,7 @@ int report_date(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    watch_standard_output();
     std::printf("%5.1lf N %5.1lf W (Atlanta Ga) ", site_latitude, site_longitude);
     if (argc >= 2 && argc <= 4) {
         return report_date(argc, argv);

@@ -41,9 +41,11 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
 }
 
 // Runs program on the today path under faketime, in New York time: frozen
-// at moment, or with a clock that starts there and runs on.
+// at moment, or with a clock that starts there and runs on; its standard
+// output going where output says.
 inline RunResult today(const char* program, const char* moment,
-                       const std::vector<std::string>& args = {}, bool frozen = true) {
+                       const std::vector<std::string>& args = {}, bool frozen = true,
+                       Output output = Output::captured) {
     std::vector<std::string> argv;
     if (frozen) {
         argv.push_back("-f");
@@ -53,7 +55,7 @@ inline RunResult today(const char* program, const char* moment,
     argv.insert(argv.end(), args.begin(), args.end());
     // The sanitizer runtime does not mind being loaded after faketime's.
     return run_program("faketime", argv,
-                       {"TZ=America/New_York", "ASAN_OPTIONS=verify_asan_link_order=0"});
+                       {"TZ=America/New_York", "ASAN_OPTIONS=verify_asan_link_order=0"}, output);
 }
 
 inline void expect_today(const RunResult& run, const std::string& out) {

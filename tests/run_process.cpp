@@ -1,10 +1,12 @@
 #include "run_process.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +39,41 @@ void drain(int out_fd, int err_fd, RunResult& run) {
     }
 }
 
-RunResult run_forked(const std::function<void()>& child) {
+// In the child: points descriptor 1 where output says, after it has been
+// made the capturing pipe.
+void set_up_output(Output output) {
+    int fd = -1;
+    switch (output) {
+        case Output::captured:
+            return;
+        case Output::full_device:
+            fd = open("/dev/full", O_WRONLY);
+            break;
+        case Output::closed:
+            close(STDOUT_FILENO);
+            return;
+        case Output::read_only:
+            fd = open("/dev/null", O_RDONLY);
+            break;
+        case Output::reader_gone:
+        case Output::reader_gone_sigpipe_default: {
+            int ends[2];
+            if (pipe(ends) != 0) {
+                _exit(126);
+            }
+            close(ends[0]);
+            fd = ends[1];
+            std::signal(SIGPIPE, output == Output::reader_gone ? SIG_IGN : SIG_DFL);
+            break;
+        }
+    }
+    if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) {
+        _exit(126);
+    }
+    close(fd);
+}
+
+RunResult run_forked(Output output, const std::function<void()>& child) {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
@@ -52,6 +88,7 @@ RunResult run_forked(const std::function<void()>& child) {
         close(out_pipe[1]);
         close(err_pipe[0]);
         close(err_pipe[1]);
+        set_up_output(output);
         child();
         std::fflush(nullptr);
         _exit(0);
@@ -63,21 +100,22 @@ RunResult run_forked(const std::function<void()>& child) {
     int status = 0;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
 }
 
 }  // namespace
 
 RunResult run_in_child(const std::function<void()>& body) {
-    return run_forked([&] {
+    return run_forked(Output::captured, [&] {
         std::setvbuf(stdout, nullptr, _IONBF, 0);
         body();
     });
 }
 
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env) {
-    return run_forked([&] {
+                      const std::vector<std::string>& env, Output output) {
+    return run_forked(output, [&] {
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) {

@@ -10,6 +10,18 @@ struct RunResult {
     std::string out;  // standard output
     std::string err;  // standard error
     int status = -1;  // exit status, or -1 when killed by a signal
+    int signal = 0;   // the signal that killed it, or 0
+};
+
+// Where a program's standard output goes: to a pipe that is read to its end
+// into RunResult::out, or somewhere that every write to it fails.
+enum class Output {
+    captured,
+    full_device,                  // /dev/full: no space left on the device
+    closed,                       // descriptor 1 not open at all
+    read_only,                    // /dev/null, opened for reading only
+    reader_gone,                  // a pipe whose reading end is closed, with SIGPIPE ignored
+    reader_gone_sigpipe_default,  // the same with SIGPIPE at its default
 };
 
 // Runs body in a child process with its standard output captured (and made
@@ -19,7 +31,8 @@ struct RunResult {
 RunResult run_in_child(const std::function<void()>& body);
 
 // Runs the program at path with the given arguments (argv[1] on) and extra
-// NAME=value settings added to the environment.  A program found on PATH is
-// run when path has no slash.
+// NAME=value settings added to the environment, its standard output going
+// where output says.  A program found on PATH is run when path has no
+// slash.
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env = {});
+                      const std::vector<std::string>& env = {}, Output output = Output::captured);
