@@ -79,7 +79,8 @@ int report_date(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Should this fail, the output stays buffered and still all comes out.
+    static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
     std::printf("%5.1lf N %5.1lf W (Atlanta Ga) ", site_latitude, site_longitude);
     if (argc >= 2 && argc <= 4) {
         return report_date(argc, argv);

@@ -123,8 +123,8 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
         std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
     }
 
-    const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
-    const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
+    [[maybe_unused]] const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
+    [[maybe_unused]] const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
 
     // The sun's centre is centre_below_horizon below the geometric horizon at the
     // moment we call sunrise or sunset: rising comes dt earlier and setting
@@ -132,7 +132,7 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     const double dec_mean = (dec1 + dec2) / 2.0;
     const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
     const double y = asin_deg(sin_deg(centre_below_horizon) / sin_deg(psi));
-    const double da = asin_deg(tan_deg(centre_below_horizon) / tan_deg(psi));
+    [[maybe_unused]] const double da = asin_deg(tan_deg(centre_below_horizon) / tan_deg(psi));
     const double dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
     if constexpr (trace_on != 0) {
         std::printf("Corrections: dt = %lf,da = %lf \n", dt, da);
