@@ -36,7 +36,7 @@ double solar_longitude(double days) {
     }
     // True anomaly; 1.0168601 is sqrt((1 + e) / (1 - e)), rounded.
     const double v = 2.0 * std::atan(1.0168601 * std::tan(e / 2.0));
-    double lambda = (v * 180.0) / 3.141592653589793 + longitude_of_perigee;
+    double lambda = rad_to_deg(v) + longitude_of_perigee;
     lambda = wrap_degrees(lambda);
     if constexpr (trace_on != 0) {
         std::printf("Solar Longitude for %lf days is %lf \n", days, lambda);
