@@ -1,5 +1,7 @@
 // Angle arithmetic: degrees and radians, range reduction of angles and
-// times, and trigonometry in degrees.  Pure functions; none prints.
+// times, and trigonometry in degrees.  Pure functions of their arguments:
+// none reads the site constants, calc_year or calc_zone, and none prints,
+// whatever the build switches.
 #pragma once
 
 // Given an angle in degrees, returns it in radians: (x * pi) / 180.

@@ -9,7 +9,11 @@
 
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
     // The Gregorian calendar began in October 1582; earlier dates would need
-    // the Julian calendar, which this formula does not know.
+    // the Julian calendar, which this formula does not know.  The program's
+    // date path refuses such a year first, before the date line, as "Cannot
+    // handle years prior to 1583"; these words come out only for a year that
+    // reaches the computation unchecked, as the today path's year does when
+    // the clock is set before 1583.
     if (year < 1583) {
         std::printf("Can't handle dates before 1583\n");
         std::exit(1);

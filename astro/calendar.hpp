@@ -8,9 +8,16 @@
 // their usual ranges and roll over, day 0 being the last day of the month
 // before), returns the Julian date at 0h Universal Time, in days.
 // A year before 1583 is refused: a message on standard output, exit 1.
+// Reads: no site constant, nor calc_year or calc_zone.
+// Source: the Julian-date formula with 30.6001 (Meeus, Astronomical
+// Algorithms, chapter 7), its 365.25 (year + 4716) - 1524.5 written as
+// 365.25 year + 1720994.5, the same for the years it accepts.
+// Prints its trace line when trace_on is set.
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year);
 
 // Given hours, minutes and seconds of any sign, returns decimal hours.
+// Reads: no site constant, nor calc_year or calc_zone.
+// Prints its trace line when trace_on is set.
 double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second);
 
 // Given decimal hours (or degrees), writes the whole hours (degrees) and the
@@ -19,4 +26,5 @@ double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second);
 // gives parts of zero or less and is never rounded.  Where the hour would
 // not fit 16 bits the result saturates at 32767 h 59 min or -32768 h
 // -59 min; NaN gives 0 h 0 min.
+// Reads: no site constant, nor calc_year or calc_zone.  Never prints.
 void hours_to_clock(double value, std::int16_t& hour, std::int16_t& minute);

@@ -15,8 +15,8 @@ constexpr double pi8 = 3.14159265;
 
 void horizon_coords(double ra, double decl, double gmt, double& alt, double& az) {
     const double k = pi8 / 180.0;
-    const double lat = k * site_latitude;
-    const double east_lon = k * (360.0 - site_longitude);
+    const double lat_rad = k * site_latitude;
+    const double east_lon_rad = k * (360.0 - site_longitude);
     if constexpr (trace_on != 0) {
         std::printf("Given R. A. = %lf,DECL. = %lf,gmt = %lf \n", ra, decl, gmt);
     }
@@ -24,13 +24,13 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     const double dec_rad = k * decl;
     const double gst_rad = (gmt * k) * 15.0;
     // Local hour angle, left unreduced for the sine and cosine.
-    const double h = (gst_rad - ra_rad) + east_lon;
+    const double hour_angle_rad = (gst_rad - ra_rad) + east_lon_rad;
 
     // sin(alt) = sin(lat) sin(decl) + cos(lat) cos(decl) cos(H); the arc sine
     // is taken as atan(s / sqrt(1 - s^2)), and |s| rounded up to 1 or more
     // means straight up or down.
-    const double s =
-        std::cos(lat) * std::cos(dec_rad) * std::cos(h) + std::sin(lat) * std::sin(dec_rad);
+    const double s = std::cos(lat_rad) * std::cos(dec_rad) * std::cos(hour_angle_rad) +
+                     std::sin(lat_rad) * std::sin(dec_rad);
     const double q = 1.0 - s * s;
     double alt_rad;
     if (q > 0.0) {
@@ -40,26 +40,26 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     }
 
     // tan(A) = y / x, the quadrant from the signs of y and x.
-    const double x =
-        std::cos(lat) * std::sin(dec_rad) - std::sin(lat) * std::cos(dec_rad) * std::cos(h);
-    const double y = (-std::cos(dec_rad)) * std::sin(h);
-    double a;
+    const double x = std::cos(lat_rad) * std::sin(dec_rad) -
+                     std::sin(lat_rad) * std::cos(dec_rad) * std::cos(hour_angle_rad);
+    const double y = (-std::cos(dec_rad)) * std::sin(hour_angle_rad);
+    double az_rad;
     if (x == 0.0) {
         // Both zero only at the zenith or the nadir, where any azimuth will
         // do: north.
-        a = y == 0.0 ? 0.0 : (y / std::fabs(y)) * (pi8 / 2.0);
+        az_rad = y == 0.0 ? 0.0 : (y / std::fabs(y)) * (pi8 / 2.0);
     } else {
-        a = std::atan(y / x);
+        az_rad = std::atan(y / x);
         if (x < 0.0) {
-            a = pi8 + a;
+            az_rad = pi8 + az_rad;
         }
     }
-    if (a < 0.0) {
-        a = pi8 * 2.0 + a;
+    if (az_rad < 0.0) {
+        az_rad = pi8 * 2.0 + az_rad;
     }
 
     alt = alt_rad / k;
-    az = a / k;
+    az = az_rad / k;
     if constexpr (trace_on != 0) {
         std::printf("alt = %lf,az = %lf \n", alt, az);
     }

@@ -21,12 +21,12 @@ void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar
     // rounding at the very edge of the test above ever carries it past +-1,
     // so that the arc cosine stays defined (it does not at this latitude).
     const double cos_h = std::clamp((-tan_deg(site_latitude)) * tan_deg(decl), -1.0, 1.0);
-    const double h = acos_deg(cos_h) / 15.0;
-    lstr = (ra - h) + 24.0;
+    const double semi_arc_hours = acos_deg(cos_h) / 15.0;
+    lstr = (ra - semi_arc_hours) + 24.0;
     if (lstr > 24.0) {
         lstr = lstr - 24.0;
     }
-    lsts = ra + h;
+    lsts = ra + semi_arc_hours;
     if (lsts > 24.0) {
         lsts = lsts - 24.0;
     }

@@ -14,8 +14,8 @@ double greenwich_sidereal_time(double jd, double f) {
     // drop out when the fraction of a day is taken.
     const double big_t = (jd - 2451545.0) / 36525.0;
     const double n = std::floor(big_t);
-    const double century_start = n * 36525.0 + 2451545.0;
-    const double t = (jd - century_start + 0.5) / 36525.0;
+    const double century_start_jd = n * 36525.0 + 2451545.0;
+    const double t = (jd - century_start_jd + 0.5) / 36525.0;
     double s = n * 184.812866 + 24110.54841;
     s = t * 8640184.812866 + s;
     s = big_t * big_t * 0.093104 + s;

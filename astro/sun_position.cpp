@@ -11,9 +11,9 @@ namespace {
 constexpr double eccentricity = 0.016718;
 // Mean longitude at the epoch less the longitude of perigee,
 // 278.833540 - 282.596403 as the double that subtraction gives.
-constexpr double mean_anomaly_at_epoch = -3.7628629999999816;
-constexpr double longitude_of_perigee = 282.596403;
-constexpr double obliquity = 23.441884;
+constexpr double mean_anomaly_at_epoch_deg = -3.7628629999999816;
+constexpr double longitude_of_perigee_deg = 282.596403;
+constexpr double obliquity_deg = 23.441884;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ double solar_longitude(double days) {
     // Mean motion: 360 degrees per tropical year.
     double n = (days * 360) / 365.2422;
     n = wrap_degrees(n);
-    double m = n + mean_anomaly_at_epoch;
+    double m = n + mean_anomaly_at_epoch_deg;
     m = wrap_degrees(m);
     m = deg_to_rad(m);
     // Kepler's equation E - e sin E = M by Newton's method; for this small
@@ -36,19 +36,19 @@ double solar_longitude(double days) {
     }
     // True anomaly; 1.0168601 is sqrt((1 + e) / (1 - e)), rounded.
     const double v = 2.0 * std::atan(1.0168601 * std::tan(e / 2.0));
-    double lambda = (v * 180.0) / 3.141592653589793 + longitude_of_perigee;
-    lambda = wrap_degrees(lambda);
+    double lambda_deg = rad_to_deg(v) + longitude_of_perigee_deg;
+    lambda_deg = wrap_degrees(lambda_deg);
     if constexpr (trace_on != 0) {
-        std::printf("Solar Longitude for %lf days is %lf \n", days, lambda);
+        std::printf("Solar Longitude for %lf days is %lf \n", days, lambda_deg);
     }
-    return lambda;
+    return lambda_deg;
 }
 
 void ecliptic_to_equatorial(double longitude, double& ra, double& dec) {
-    const double l = deg_to_rad(longitude);
-    const double eps = deg_to_rad(obliquity);
-    ra = atan2_deg(std::sin(l) * std::cos(eps), std::cos(l)) / 15.0;
-    dec = asin_deg(std::sin(eps) * std::sin(l));
+    const double lon_rad = deg_to_rad(longitude);
+    const double obliquity_rad = deg_to_rad(obliquity_deg);
+    ra = atan2_deg(std::sin(lon_rad) * std::cos(obliquity_rad), std::cos(lon_rad)) / 15.0;
+    dec = asin_deg(std::sin(obliquity_rad) * std::sin(lon_rad));
     if constexpr (trace_on != 0) {
         std::printf("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
     }

@@ -13,7 +13,7 @@ namespace {
 
 void run_sun_times(benchmark::State& state, std::int16_t year, std::int16_t month,
                    std::int16_t day) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::int16_t rise_hour, rise_minute, set_hour, set_minute;
         sun_times(year, month, day, 12, 0, 0, 5, rise_hour, rise_minute, set_hour, set_minute);
         benchmark::DoNotOptimize(rise_hour);
@@ -40,7 +40,7 @@ BENCHMARK(BM_sun_times_far_year);
 void BM_libnova_solar_rst(benchmark::State& state) {
     ln_lnlat_posn site{-84.0, 33.2};
     const double local_midnight = 2447435.5 + 5.0 / 24.0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ln_rst_time rst;
         benchmark::DoNotOptimize(ln_get_solar_rst(local_midnight, &site, &rst));
         benchmark::DoNotOptimize(rst);

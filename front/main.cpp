@@ -67,6 +67,10 @@ int report_date(int argc, char** argv) {
     if (!read_number(argv[1], year)) {
         refuse(numbers_refusal);
     }
+    // The date path refuses early years here, before the date line, in these
+    // words.  julian_date refuses them too, as "Can't handle dates before
+    // 1583", after the date line: only the today path reaches that one, with
+    // a clock set before 1583, since it has no check of its own.
     if (year < 1583) {
         refuse("Cannot handle years prior to 1583\n");
     }

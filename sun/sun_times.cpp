@@ -17,11 +17,12 @@ namespace {
 // Julian date of the orbital epoch 1980 January 0.0, 0h UT.
 constexpr double epoch_jd = 2444238.5;
 // Sidereal hours in a solar day: sidereal hours after midnight to a
-// fraction of the day.
+// fraction of the day.  It stands for 24 x 1.0027379 = 24.0657, rounded as
+// the model has it.
 constexpr double sidereal_hours_per_day = 24.07;
 // How far the sun's centre stands below the geometric horizon at sunrise
 // and sunset (refraction and the sun's half-width), degrees.
-constexpr double centre_below_horizon = 0.835608;
+constexpr double centre_below_horizon_deg = 0.835608;
 
 // Given the local sidereal times st1 and st2 of an event (rising or setting)
 // for the sun's places at 0h UT of the date and a day later, and the local
@@ -30,10 +31,10 @@ constexpr double centre_below_horizon = 0.835608;
 // event and name label the trace lines.
 double interpolate_event(double st1, double st2, double lst_midnight, const char* event,
                          const char* name) {
-    const double to_event = wrap_hours(st1 - lst_midnight);
-    const double frac = to_event / sidereal_hours_per_day;
+    const double to_event_hours = wrap_hours(st1 - lst_midnight);
+    const double frac = to_event_hours / sidereal_hours_per_day;
     if constexpr (trace_on != 0) {
-        std::printf("about %lf hours from midnight to %s \n", to_event, event);
+        std::printf("about %lf hours from midnight to %s \n", to_event_hours, event);
         std::printf("%lf is how far %s is into the day \n", frac, event);
     }
     // A jump of more than an hour means the second day's value passed 24.
@@ -123,16 +124,18 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
         std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
     }
 
-    const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
-    const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
+    // The azimuths of rising and setting, interpolated; only the report
+    // (report_on) prints them.
+    [[maybe_unused]] const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
+    [[maybe_unused]] const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
 
-    // The sun's centre is centre_below_horizon below the geometric horizon at the
-    // moment we call sunrise or sunset: rising comes dt earlier and setting
-    // dt later, and both points move da toward the north.
+    // The sun's centre is centre_below_horizon_deg below the geometric
+    // horizon at the moment we call sunrise or sunset: rising comes dt
+    // earlier and setting dt later, and both points move da toward the north.
     const double dec_mean = (dec1 + dec2) / 2.0;
     const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
-    const double y = asin_deg(sin_deg(centre_below_horizon) / sin_deg(psi));
-    const double da = asin_deg(tan_deg(centre_below_horizon) / tan_deg(psi));
+    const double y = asin_deg(sin_deg(centre_below_horizon_deg) / sin_deg(psi));
+    [[maybe_unused]] const double da = asin_deg(tan_deg(centre_below_horizon_deg) / tan_deg(psi));
     const double dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
     if constexpr (trace_on != 0) {
         std::printf("Corrections: dt = %lf,da = %lf \n", dt, da);

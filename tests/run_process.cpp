@@ -79,7 +79,10 @@ RunResult run_forked(Output output, const std::function<void()>& child) {
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
         std::abort();
     }
-    std::fflush(nullptr);
+    // Output still buffered here would come out of the child as well.
+    if (std::fflush(nullptr) != 0) {
+        std::abort();
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out_pipe[1], STDOUT_FILENO);
@@ -90,7 +93,8 @@ RunResult run_forked(Output output, const std::function<void()>& child) {
         close(err_pipe[1]);
         set_up_output(output);
         child();
-        std::fflush(nullptr);
+        // A failed write shows in what the caller reads from the pipes.
+        static_cast<void>(std::fflush(nullptr));
         _exit(0);
     }
     close(out_pipe[1]);
@@ -108,7 +112,7 @@ RunResult run_forked(Output output, const std::function<void()>& child) {
 
 RunResult run_in_child(const std::function<void()>& body) {
     return run_forked(Output::captured, [&] {
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
         body();
     });
 }
@@ -126,7 +130,8 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
             putenv(const_cast<char*>(setting.c_str()));
         }
         execvp(path.c_str(), argv.data());
-        std::fprintf(stderr, "cannot run %s: %s\n", path.c_str(), std::strerror(errno));
+        static_cast<void>(
+            std::fprintf(stderr, "cannot run %s: %s\n", path.c_str(), std::strerror(errno)));
         _exit(127);
     });
 }
