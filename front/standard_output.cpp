@@ -47,7 +47,8 @@ void report_write_error() {
     // When standard output could not be watched (see below), the error of
     // the last write is the best that is left.
     const int error = first_write_error != 0 ? first_write_error : errno;
-    std::fprintf(stderr, "dawnly: write error: %s\n", std::strerror(error));
+    // Should standard error fail too, the status is all that is left to say it.
+    static_cast<void>(std::fprintf(stderr, "dawnly: write error: %s\n", std::strerror(error)));
     std::_Exit(1);
 }
 
@@ -56,11 +57,14 @@ void report_write_error() {
 void watch_standard_output() {
     // Registered first thing, so that it runs after every handler
     // registered later, when nothing more can be written.
-    std::atexit(report_write_error);
+    // The C library keeps room for the first handlers of a process, so
+    // this registration, the program's only one, cannot fail.
+    static_cast<void>(std::atexit(report_write_error));
     cookie_io_functions_t functions{};
     functions.write = write_standard_output;
     if (FILE* watched = fopencookie(nullptr, "w", functions)) {
         stdout = watched;
     }
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Should this fail, the output stays buffered and still all comes out.
+    static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
 }

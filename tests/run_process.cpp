@@ -63,7 +63,10 @@ void set_up_output(Output output) {
             }
             close(ends[0]);
             fd = ends[1];
-            std::signal(SIGPIPE, output == Output::reader_gone ? SIG_IGN : SIG_DFL);
+            if (std::signal(SIGPIPE, output == Output::reader_gone ? SIG_IGN : SIG_DFL) ==
+                SIG_ERR) {
+                _exit(126);
+            }
             break;
         }
     }
