@@ -29,6 +29,12 @@ With --almanac it writes only a table of PyEphem's sunrise and sunset, to
 the second, for about 100 dates from FIRST to LAST (solstices, equinoxes and
 the dates of the extreme errors); the tests hold dawnly to that checked-in
 table, so they need no PyEphem.
+
+    python3 docs/accuracy.py [DAWNLY] --reach MINUTES [--first ...] [--last ...] [--step ...]
+
+instead finds the years within which every date checked is within MINUTES
+of PyEphem, for any years dawnly takes (1583 to 32767), and how far one more
+hour of Delta T moves PyEphem's own times; it writes docs/far-years.md.
 """
 
 import argparse
@@ -211,6 +217,173 @@ def year_plot(rows, year, path):
     plt.close(fig)
 
 
+# Far years.  Python's dates stop at 9999 and dawnly's years go on to 32767,
+# so these functions count days with PyEphem's own dates (Gregorian from
+# 1582 October 15 on).
+
+
+class CalendarDay:
+    """A local date, for dawnly_minutes, from PyEphem's 0h UT of it."""
+
+    def __init__(self, date):
+        self.year, self.month, day = date.triple()
+        self.day = int(day)
+        self.midnight = ephem.Date(date + 5 * ephem.hour)  # 0h EST in UT
+
+
+def far_days(first, last, step):
+    date = ephem.Date((first, 1, 1))
+    while date.triple()[0] <= last:
+        yield CalendarDay(date)
+        date = ephem.Date(date + step)
+
+
+def far_observer():
+    observer = ephem.Observer()
+    observer.lat = LATITUDE
+    observer.lon = LONGITUDE
+    observer.elevation = 0
+    observer.pressure = 0
+    observer.horizon = "-0:50"
+    return observer
+
+
+def far_compare(program, days, jobs):
+    """Per date: (year, sunrise error, sunset error), in minutes."""
+    days = list(days)
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        ours = list(pool.map(lambda d: dawnly_minutes(program, d), days))
+    observer, sun = far_observer(), ephem.Sun()
+    rows = []
+    for day, (rise, sets) in zip(days, ours):
+        start = day.midnight
+        observer.date = start
+        ref_rise = (observer.next_rising(sun, use_center=True) - start) * 1440.0
+        observer.date = start
+        ref_set = (observer.next_setting(sun, use_center=True) - start) * 1440.0
+        rows.append((day.year, rise - ref_rise, sets - ref_set))
+    return rows
+
+
+def apparent_altitude(observer, sun, when, shift):
+    """The sun's altitude at the UT when, with the sun where it is shift
+    days later: the Earth's rotation as PyEphem has it, but a Delta T
+    larger by shift.  Degrees, geocentric (the sun's parallax is 9")."""
+    observer.date = when
+    hour_angle = float(observer.sidereal_time())
+    sun.compute(ephem.Date(when + shift))
+    hour_angle -= float(sun.g_ra)
+    lat = float(observer.lat)
+    dec = float(sun.g_dec)
+    return math.degrees(
+        math.asin(
+            math.sin(lat) * math.sin(dec) + math.cos(lat) * math.cos(dec) * math.cos(hour_angle)
+        )
+    )
+
+
+def event_with_shift(observer, sun, event, shift):
+    """Bisects for the moment near event when the sun's centre is 50' down."""
+    rising = apparent_altitude(observer, sun, event + 0.01, 0.0) > -50.0 / 60.0
+    low, high = ephem.Date(event - 0.03), ephem.Date(event + 0.03)
+    for _ in range(40):
+        mid = ephem.Date((low + high) / 2)
+        above = apparent_altitude(observer, sun, mid, shift) > -50.0 / 60.0
+        if above == rising:
+            high = mid
+        else:
+            low = mid
+    return (low + high) / 2
+
+
+def delta_t_effect(year):
+    """How far one more hour of Delta T moves PyEphem's sunrise and sunset
+    over a year: the largest shift of each, in seconds."""
+    observer, sun = far_observer(), ephem.Sun()
+    worst = [0.0, 0.0]
+    for day in far_days(year, year, 7):
+        for i, kind in enumerate((observer.next_rising, observer.next_setting)):
+            observer.date = day.midnight
+            event = kind(sun, use_center=True)
+            moved = event_with_shift(observer, sun, event, ephem.hour)
+            kept = event_with_shift(observer, sun, event, 0.0)
+            worst[i] = max(worst[i], abs(moved - kept) * 86400.0)
+    return worst
+
+
+def reach(program, first, last, step, limit, block, jobs, out):
+    """The years within which dawnly's times stay within limit minutes of
+    PyEphem's: a date every step days, then every day of the hundred years
+    up to the first error beyond the limit that showed."""
+    rows = far_compare(program, far_days(first, last, step), jobs)
+    beyond = [r[0] for r in rows if abs(r[1]) > limit or abs(r[2]) > limit]
+    edge = None
+    if beyond:
+        start = max(first, beyond[0] - 100)
+        daily = far_compare(program, far_days(start, beyond[0], 1), jobs)
+        edge = min(r[0] for r in daily if abs(r[1]) > limit or abs(r[2]) > limit)
+    lines = [
+        "| years | dates | rise least | rise most | set least | set most | Delta T |",
+        "| --- | ---: | ---: | ---: | ---: | ---: | ---: |",
+    ]
+    for low in range(first, last + 1, block):
+        high = min(low + block - 1, last)
+        part = [r for r in rows if low <= r[0] <= high]
+        if not part:
+            continue
+        dt = ephem.delta_t(ephem.Date((high, 7, 1))) / 3600.0
+        lines.append(
+            "| "
+            + " | ".join(
+                [
+                    f"{low}–{high}",
+                    str(len(part)),
+                    f"{min(r[1] for r in part):+.1f}",
+                    f"{max(r[1] for r in part):+.1f}",
+                    f"{min(r[2] for r in part):+.1f}",
+                    f"{max(r[2] for r in part):+.1f}",
+                    f"{dt:.1f} h",
+                ]
+            )
+            + " |"
+        )
+    table = "\n".join(lines)
+    if edge is None:
+        verdict = f"Every date checked from {first} to {last} is within {limit:g} minutes."
+    else:
+        verdict = (
+            f"Every date checked from {first} to {edge - 1} is within {limit:g} minutes of "
+            "PyEphem; "
+            f"{edge} is the first year with a time more than {limit:g} minutes off "
+            f"(every day checked from {max(first, beyond[0] - 100)} to {beyond[0]})."
+        )
+    checks = [edge - 1] if edge else []
+    effects = [(y, delta_t_effect(y)) for y in sorted({2400, 3000, *checks})]
+    with open(os.path.join(out, "far-years.md"), "w", encoding="utf-8") as md:
+        md.write(
+            "# dawnly against PyEphem in far years\n\n"
+            f"Made by `python3 docs/accuracy.py build/dawnly --reach {limit:g} --first {first} "
+            f"--last {last} --step {step}`\n"
+            "(do not edit by hand): dawnly's sunrise and sunset for one date every "
+            f"{step} days, minus PyEphem's\n"
+            f"(PyEphem {ephem.__version__}), as in accuracy.md. Errors in minutes; "
+            "*Delta T* is PyEphem's own guess\n"
+            "of it for the last year of the row.\n\n"
+        )
+        md.write(table + "\n\n" + verdict + "\n\n")
+        md.write(
+            "PyEphem computes the sun's place in uniform time and the Earth's turning in\n"
+            "Universal Time; Delta T, the difference, has to be guessed for the future.\n"
+            "One hour more of it moves PyEphem's times, at most, by:\n\n"
+        )
+        for year, (rise, sets) in effects:
+            md.write(f"- {year}: sunrise {rise:.0f} s, sunset {sets:.0f} s\n")
+    print(table)
+    print(verdict)
+    for year, (rise, sets) in effects:
+        print(f"{year}: one hour more of Delta T moves sunrise {rise:.0f} s, sunset {sets:.0f} s")
+
+
 # The almanac table of the tests: solstices and equinoxes every 50 years, a
 # date between each pair, and the dates of the extreme errors above.
 ALMANAC_DAYS = [(3, 20), (5, 5), (6, 21), (9, 22), (11, 5), (12, 21)]
@@ -260,12 +433,23 @@ def main():
     parser.add_argument("--step", type=int, default=7, help="days between dates")
     parser.add_argument("--year", type=int, default=2024, help="the year plotted")
     parser.add_argument("--out", default=here, help="folder of the table and plot")
+    parser.add_argument(
+        "--reach",
+        type=float,
+        metavar="MINUTES",
+        help="instead: the years within MINUTES of PyEphem, written to far-years.md",
+    )
+    parser.add_argument("--block", type=int, default=1000, help="years a --reach row spans")
+    parser.add_argument("--jobs", type=int, default=4, help="dawnly runs at once for --reach")
     parser.add_argument("--almanac", metavar="TSV", help="write only the tests' almanac table")
     args = parser.parse_args()
     if args.almanac:
         write_almanac(args.almanac, args.first, args.last)
         return
     program = os.path.abspath(args.dawnly)
+    if args.reach is not None:
+        reach(program, args.first, args.last, args.step, args.reach, args.block, args.jobs, args.out)
+        return
 
     rows = compare(
         program,
