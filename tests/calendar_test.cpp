@@ -114,6 +114,12 @@ TEST(HoursToClock, RoundsToTheNearestMinute) {
         {std::numeric_limits<double>::infinity(), 32767, 59},
         {-std::numeric_limits<double>::infinity(), -32768, -59},
         {std::nan(""), 0, 0},
+        // Either side of 29.5 leftover seconds, where the minute starts to round up.
+        {12 + 15 / 60.0 + 29.45 / 3600, 12, 15},
+        {12 + 15 / 60.0 + 29.55 / 3600, 12, 16},
+        // Exactly at the first values that no longer fit 16 bits.
+        {32768.0, 32767, 59},
+        {-32769.0, -32768, -59},
     };
     for (const auto& c : cases) {
         std::int16_t hour = -1;

@@ -42,32 +42,49 @@ TEST(Program, TraceOfTheFirstOfOctober1988) {
          {{"1582"}, years_refusal, 1}});
 }
 
-TEST(Program, ReportOfTheFirstOfOctober1988) {
+TEST(Program, ReportAtNoonOfTheDate) {
     expect_runs(DAWNLY_REPORT, {{{"1988", "10", "1"},
                                  header + "10/01/1988: Azimuth:  93 23'\n"
                                           "Azimuth: 266 24'\n"
                                           "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
                                           "sunrise:  6:29 sunset: 18:20 EST\n",
+                                 0},
+                                // The sun's right ascension passes 0h between the two days.
+                                {{"1988", "3", "20"},
+                                 header + "03/20/1988: Azimuth:  89 31'\n"
+                                          "Azimuth: 270 43'\n"
+                                          "The sun is at:   Azimuth: 161 01'  Altitude:  55 22'\n"
+                                          "sunrise:  6:39 sunset: 18:47 EST\n",
                                  0}});
 }
 
 TEST(Program, TraceAndReportTogether) {
-    const RunResult run = run_program(DAWNLY_TRACE_REPORT, {"1988", "10", "1"});
-    EXPECT_EQ(run.status, 0);
-    // The report lines follow the trace line of each clock conversion, and
-    // the position follows its own trace lines.
-    EXPECT_NE(run.out.find("Julian date for 13/0/1987 is 2447160.500000 \n"
-                           "Azimuth:  93 23'\n"
-                           "Julian date for 13/0/1987 is 2447160.500000 \n"
-                           "Azimuth: 266 24'\n"
-                           "For time 12:0:0 frac hours are: 12.000000 \n"
-                           "For jd = 2447436.000000,f = 0.208333,gst = 17.709396 \n"
-                           "Given R. A. = 12.522249,DECL. = -3.382112,gmt = 17.709396 \n"
-                           "alt = 52.951820,az = 169.703799 \n"
-                           "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
-                           "sunrise:  6:29 sunset: 18:20 EST\n"),
-              std::string::npos)
-        << run.out;
+    struct Fragment {
+        std::vector<std::string> args;
+        std::string lines;
+    };
+    const Fragment fragments[] = {
+        // The report lines follow the trace line of each clock conversion,
+        // and the position follows its own trace lines.
+        {{"1988", "10", "1"},
+         "Julian date for 13/0/1987 is 2447160.500000 \n"
+         "Azimuth:  93 23'\n"
+         "Julian date for 13/0/1987 is 2447160.500000 \n"
+         "Azimuth: 266 24'\n"
+         "For time 12:0:0 frac hours are: 12.000000 \n"
+         "For jd = 2447436.000000,f = 0.208333,gst = 17.709396 \n"
+         "Given R. A. = 12.522249,DECL. = -3.382112,gmt = 17.709396 \n"
+         "alt = 52.951820,az = 169.703799 \n"
+         "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
+         "sunrise:  6:29 sunset: 18:20 EST\n"},
+        // 23.976038 h and 0.036787 h average across 0h to just after it.
+        {{"1988", "3", "20"}, "Given R. A. = 0.006412,DECL. = 0.041703,gmt = 4.895980 \n"},
+    };
+    for (const auto& f : fragments) {
+        const RunResult run = run_program(DAWNLY_TRACE_REPORT, f.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find(f.lines), std::string::npos) << run.out;
+    }
 }
 
 // Every build of the program needs only the C library and libm, so nothing

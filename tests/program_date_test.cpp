@@ -26,6 +26,10 @@ TEST(Program, DatePath) {
             {{"1988", "1", "-400"}, header + "01/-400/1988: sunrise:  7:16 sunset: 17:29 EST\n", 0},
             {{"1582", "12", "31"}, years_refusal, 1},
             {{"abc"}, years_refusal, 1},
+            // Sunrise with 29.4 to 29.5 s left over, which stays in its minute.
+            {{"1988", "5", "25"}, header + "05/25/1988: sunrise:  5:29 sunset: 19:39 EST\n", 0},
+            // Sidereal time at local midnight just past 24h, brought back to 0h.
+            {{"1988", "7", "9"}, header + "07/09/1988: sunrise:  5:34 sunset: 19:51 EST\n", 0},
         });
 }
 

@@ -20,6 +20,9 @@ TEST(GreenwichSiderealTime, ReferenceInstants) {
         {2451545.0, 0.0, 18.697374563},             // 12h UT the same day, f - 0.5 < 0
         {2415020.0, 0.5, 6.678918427},              // exactly one century before J2000.0
         {2447313.0, 0.5 + 5 / 24.0, 21.659942421},  // local midnight, 1988 June 1, EST
+        // Local midnight, 1988 July 7, EST: the sum passes 24 and is brought
+        // back once, to just after 0h.
+        {2447349.0, 0.5 + 5 / 24.0, 0.025496094},
         // Published values, from the same IAU 1982 expression.  The square
         // and cube terms here take the centuries to the noon before the
         // midnight, which moves GMST by about 2.5e-6 s per century from
