@@ -1,6 +1,11 @@
 #include "astro/angles.hpp"
 
+#include <cfloat>
 #include <cmath>
+
+// Every printed minute rests on doubles rounded to double at each step; an
+// x87 build keeps them in 80 bits and flips comparisons at the edges.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must be evaluated in double");
 
 namespace {
 
