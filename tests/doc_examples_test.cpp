@@ -174,7 +174,7 @@ void check(Example e) {
     RunResult run;
     if (args.empty() || args.size() >= 4) {
         // The today path: the clock is set to noon of the date shown.
-        const auto date = e.out.find("/", header.size());
+        const auto date = e.out.find('/', header.size());
         ASSERT_EQ(e.out.rfind(header, 0), 0u);
         ASSERT_NE(date, std::string::npos);
         const std::string mm = e.out.substr(header.size(), 2);
