@@ -93,16 +93,22 @@ def days_between(first, last, step):
         day += datetime.timedelta(days=step)
 
 
-def compare(program, days):
-    """Per date: (date, rise error, set error, rise same minute, set same minute,
-    dawnly's sunset in minutes)."""
+def site_observer():
+    """The site at sea level, the sun's centre 50' below a level horizon:
+    PyEphem's own refraction is off, since the 50' holds it."""
     observer = ephem.Observer()
     observer.lat = LATITUDE
     observer.lon = LONGITUDE
     observer.elevation = 0
-    observer.pressure = 0  # no refraction of its own: the 50' holds it
+    observer.pressure = 0
     observer.horizon = "-0:50"
-    sun = ephem.Sun()
+    return observer
+
+
+def compare(program, days):
+    """Per date: (date, rise error, set error, rise same minute, set same minute,
+    dawnly's sunset in minutes)."""
+    observer, sun = site_observer(), ephem.Sun()
     days = list(days)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1) as pool:
         ours = list(pool.map(lambda d: dawnly_minutes(program, d), days))
@@ -238,22 +244,12 @@ def far_days(first, last, step):
         date = ephem.Date(date + step)
 
 
-def far_observer():
-    observer = ephem.Observer()
-    observer.lat = LATITUDE
-    observer.lon = LONGITUDE
-    observer.elevation = 0
-    observer.pressure = 0
-    observer.horizon = "-0:50"
-    return observer
-
-
 def far_compare(program, days, jobs):
     """Per date: (year, sunrise error, sunset error), in minutes."""
     days = list(days)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         ours = list(pool.map(lambda d: dawnly_minutes(program, d), days))
-    observer, sun = far_observer(), ephem.Sun()
+    observer, sun = site_observer(), ephem.Sun()
     rows = []
     for day, (rise, sets) in zip(days, ours):
         start = day.midnight
@@ -299,7 +295,7 @@ def event_with_shift(observer, sun, event, shift):
 def delta_t_effect(year):
     """How far one more hour of Delta T moves PyEphem's sunrise and sunset
     over a year: the largest shift of each, in seconds."""
-    observer, sun = far_observer(), ephem.Sun()
+    observer, sun = site_observer(), ephem.Sun()
     worst = [0.0, 0.0]
     for day in far_days(year, year, 7):
         for i, kind in enumerate((observer.next_rising, observer.next_setting)):
@@ -406,13 +402,7 @@ def clock(minutes):
 def write_almanac(path, first, last):
     """PyEphem's sunrise and sunset at the site, EST, for almanac_days: a
     table that the tests hold dawnly's times to without needing PyEphem."""
-    observer = ephem.Observer()
-    observer.lat = LATITUDE
-    observer.lon = LONGITUDE
-    observer.elevation = 0
-    observer.pressure = 0
-    observer.horizon = "-0:50"
-    sun = ephem.Sun()
+    observer, sun = site_observer(), ephem.Sun()
     with open(path, "w", encoding="utf-8") as out:
         out.write(
             f"# PyEphem {ephem.__version__}: the sun's centre 50' below a level horizon at\n"
