@@ -40,14 +40,17 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
     }
 }
 
-// Runs program on the today path under faketime, in New York time: frozen
-// at moment, or with a clock that starts there and runs on; its standard
-// output going where output says.
+// Runs program on the today path under faketime, in New York time, its
+// standard output going where output says. With spec, moment is what
+// faketime -f takes: "yyyy-mm-dd hh:mm:ss" freezes the clock there,
+// "@yyyy-mm-dd hh:mm:ss" starts it there and lets it run, and " iN" after
+// it moves it on N seconds at each reading. Without, the clock starts at
+// moment and runs on.
 inline RunResult today(const char* program, const char* moment,
-                       const std::vector<std::string>& args = {}, bool frozen = true,
+                       const std::vector<std::string>& args = {}, bool spec = true,
                        Output output = Output::captured) {
     std::vector<std::string> argv;
-    if (frozen) {
+    if (spec) {
         argv.push_back("-f");
     }
     argv.push_back(moment);

@@ -19,13 +19,15 @@ TEST(Program, TodayInSummerTimeAndInWinter) {
 
 // The date line, the zone label and the times all come from one reading of
 // the clock: on either side of midnight they belong to one date, and a clock
-// that runs across midnight gives exactly one of the two.
+// that runs across midnight gives exactly one of the two. That clock moves
+// on a second at every reading, so that a second reading would always
+// fall on the other date and mix the two.
 TEST(Program, TodayComesFromOneReadingOfTheClock) {
     const std::string oct1 = header + "10/01/1988: sunrise:  7:30 sunset: 19:20 EDT\n" + usage;
     const std::string oct2 = header + "10/02/1988: sunrise:  7:30 sunset: 19:18 EDT\n" + usage;
     expect_today(today(DAWNLY_PLAIN, "1988-10-01 23:59:59"), oct1);
     expect_today(today(DAWNLY_PLAIN, "1988-10-02 00:00:00"), oct2);
-    const RunResult running = today(DAWNLY_PLAIN, "1988-10-01 23:59:59", {}, false);
+    const RunResult running = today(DAWNLY_PLAIN, "@1988-10-01 23:59:59 i1");
     EXPECT_EQ(running.status, 0);
     EXPECT_EQ(running.err, "");
     EXPECT_TRUE(running.out == oct1 || running.out == oct2) << running.out;
