@@ -16,9 +16,14 @@
 double greenwich_sidereal_time(double jd, double f);
 
 // Given the Julian date jd of 0h Universal Time of a date, returns the
-// Greenwich sidereal time at that instant in hours, in [0, 24], from the
-// sidereal time of January 0.0 of calc_year (which it reads) referred to
-// 1900 January 0.5 and 0.0657098 h a day: the reduction lst_to_local uses.
+// Greenwich sidereal time at that instant in hours, in [0, 24]: the
+// reduction lst_to_local uses.
+// Reads: calc_year, which sun_times writes.
+// Source: the sidereal-time formula referred to 1900 January 0.5, 6.6460656
+// + 2400.05126 T + 2.58e-5 T^2 hours at January 0.0 of the year (T in
+// Julian centuries from 1900 January 0.5), advancing 0.0657098 h a day.
+// Prints julian_date's trace line for January 0 of calc_year when trace_on
+// is set.
 double sidereal_time_0h_ut_hours(double jd);
 
 // Given a local sidereal time at the site in hours and the Julian date jd of

@@ -60,6 +60,9 @@ void watch_standard_output() {
     // The C library keeps room for the first handlers of a process, so
     // this registration, the program's only one, cannot fail.
     static_cast<void>(std::atexit(report_write_error));
+    // fopencookie, and a stdout that can be assigned, are GNU C library
+    // features, as on every Debian target; another C library wants another
+    // way in.
     cookie_io_functions_t functions{};
     functions.write = write_standard_output;
     if (FILE* watched = fopencookie(nullptr, "w", functions)) {
