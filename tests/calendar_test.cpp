@@ -117,6 +117,9 @@ TEST(HoursToClock, RoundsToTheNearestMinute) {
         // Either side of 29.5 leftover seconds, where the minute starts to round up.
         {12 + 15 / 60.0 + 29.45 / 3600, 12, 15},
         {12 + 15 / 60.0 + 29.55 / 3600, 12, 16},
+        // Exactly 29.5 leftover seconds (30.0 to the bit with the half added)
+        // stay in their minute.
+        {29.5 / 3600, 0, 0},
         // Exactly at the first values that no longer fit 16 bits.
         {32768.0, 32767, 59},
         {-32769.0, -32768, -59},

@@ -1,9 +1,10 @@
 // The results to the last bit, for inputs where a rearranged expression
 // (x * (pi / 180) for (x * pi) / 180, a regrouped sum, the mean anomaly at
-// the epoch rounded to -3.762863, a trailing constant 30.6 for 30.6001)
-// would change the double even where six decimals or the clock minute do
-// not show it.  The references hold for this platform's libm (glibc); the
-// trigonometric functions of another may differ in the last bit.
+// the epoch rounded to -3.762863, a trailing constant 30.6 for 30.6001,
+// whole turns of 24 h added to a sum and reduced away again) would change
+// the double even where six decimals or the clock minute do not show it.
+// The references hold for this platform's libm (glibc); the trigonometric
+// functions of another may differ in the last bit.
 #include <gtest/gtest.h>
 
 #include "astro/angles.hpp"
@@ -11,6 +12,7 @@
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
+#include "sun/site.hpp"
 
 namespace {
 
@@ -22,6 +24,7 @@ struct Exact {
 TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
     double lstr, lsts, ar, as;
     rise_set_lst(0.013, -23.4, lstr, lsts, ar, as);
+    calc_year = 1988;
     const Exact cases[] = {
         {"deg_to_rad(2.5999999999999996)", deg_to_rad(0x1.4ccccccccccccp+1), 0x1.73bdbd304ff95p-5},
         {"rad_to_deg(0.05)", rad_to_deg(0.05), 0x1.6eb167b830193p+1},
@@ -29,6 +32,13 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         {"julian_date(10000, 1, 2000)", julian_date(10000, 1, 2000), 0x1.509c4cp+21},
         {"greenwich_sidereal_time, 1988-10-01", greenwich_sidereal_time(2447435.0, 5 / 24.0 + 0.5),
          0x1.6b4c728a7995ap+2},
+        // Just after 0h of sidereal time, with no turn to take away.
+        {"greenwich_sidereal_time, 1988-01-06 17h UT", greenwich_sidereal_time(2447167.0, 5 / 24.0),
+         0x1.120c6324ee88p-5},
+        {"sidereal_time_0h_ut_hours(1988-01-01)", sidereal_time_0h_ut_hours(2447161.5),
+         0x1.aa223bc39c358p+2},
+        {"sidereal_time_0h_ut_hours(1988-10-10)", sidereal_time_0h_ut_hours(2447444.5),
+         0x1.411417cbff41p+0},
         {"solar_longitude(3002)", solar_longitude(3002), 0x1.679bb50703bf9p+8},
         {"solar_longitude(3197)", solar_longitude(3197), 0x1.7812b8da1914ep+7},
         {"solar_longitude(-144000)", solar_longitude(-144000), 0x1.6f71527476481p+7},

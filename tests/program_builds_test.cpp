@@ -62,6 +62,7 @@ TEST(Program, TraceAndReportTogether) {
     struct Fragment {
         std::vector<std::string> args;
         std::string lines;
+        const char* moment = nullptr;  // the today path under faketime at this moment instead
     };
     const Fragment fragments[] = {
         // The report lines follow the trace line of each clock conversion,
@@ -79,9 +80,22 @@ TEST(Program, TraceAndReportTogether) {
          "sunrise:  6:29 sunset: 18:20 EST\n"},
         // 23.976038 h and 0.036787 h average across 0h to just after it.
         {{"1988", "3", "20"}, "Given R. A. = 0.006412,DECL. = 0.041703,gmt = 4.895980 \n"},
+        // 23.961319 h and 0.022076 h average across 0h to just before it.
+        {{"1989", "3", "20"}, "Given R. A. = 23.991698,DECL. = -0.053997,gmt = 4.880066 \n"},
+        // At 7:00 EST, exactly 12h UT, the moment is a whole day after the
+        // Greenwich noon before; an hour later, an hour after the noon just passed.
+        {{},
+         "For time 7:0:0 frac hours are: 7.000000 \n"
+         "For jd = 2447175.000000,f = 1.000000,gst = 19.611152 \n",
+         "1988-01-15 07:00:00"},
+        {{},
+         "For time 8:0:0 frac hours are: 8.000000 \n"
+         "For jd = 2447176.000000,f = 0.041667,gst = 20.613890 \n",
+         "1988-01-15 08:00:00"},
     };
     for (const auto& f : fragments) {
-        const RunResult run = run_program(DAWNLY_TRACE_REPORT, f.args);
+        const RunResult run = f.moment != nullptr ? today(DAWNLY_TRACE_REPORT, f.moment)
+                                                  : run_program(DAWNLY_TRACE_REPORT, f.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find(f.lines), std::string::npos) << run.out;
     }

@@ -63,6 +63,10 @@ TEST(Program, TodayAtTheEdgesOfTheClock) {
          header + "06/01/1500: Can't handle dates before 1583\n", 1},
         // A year past 16 bits (about 33658) is refused before any date line.
         {"@1000000000000", Clock::running, numbers_refusal, 1},
+        // 10^17 s ahead of the real clock (-f takes a leading + as an
+        // offset), some three billion years, past any year the C library's
+        // broken-down time holds: the clock cannot be read as a date.
+        {"+99999999999999999", Clock::frozen, header + "Cannot read the clock\n", 1},
         // The last second that a 16-bit year holds, and the next one.
         {"971890981199", Clock::frozen_seconds,
          header + "12/31/32767: sunrise:  5:12 sunset: 15:17 EST\n" + usage, 0},

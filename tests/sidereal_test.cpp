@@ -119,11 +119,17 @@ TEST_F(LstToLocal, ClockTimesOnTheFirstOfJune1988) {
     clock_for(1988, 5, june_1, -5.6, 2, 20);
     // 23.9951 h rounds up to hour 24.
     clock_for(1988, 5, june_1, 16.055, 24, 0);
+    // Just after local midnight it is hour 0, not 24.
+    clock_for(1988, 5, june_1, 16.1, 0, 2);
 }
 
 TEST_F(LstToLocal, EveningBeforeAndFirstYear) {
     // L is -1.075 before its correction: 22:55 of the local day before.
     clock_for(2000, 5, 2451544.5, 5.0, 22, 55);
+    // 1988 September 21, whose sidereal time at 0h UT is 0.0057 h: G = 24.05
+    // is brought back to 0.05, just past it, and 0.044 sidereal hours after
+    // 0h UT is 19:03 of the evening before.
+    clock_for(1988, 5, 2447425.5, 18.45, 19, 3);
     // January 0 of 1583 is the last day of 1582, still accepted.
     clock_for(1583, 5, 2299389.5, 10.0, 17, 57);
 }
