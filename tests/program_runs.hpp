@@ -41,16 +41,16 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
 }
 
 // Runs program on the today path under faketime, in New York time, its
-// standard output going where output says. With spec, moment is what
+// standard output going where output says. With option_f, moment is what
 // faketime -f takes: "yyyy-mm-dd hh:mm:ss" freezes the clock there,
 // "@yyyy-mm-dd hh:mm:ss" starts it there and lets it run, and " iN" after
 // it moves it on N seconds at each reading. Without, the clock starts at
 // moment and runs on.
 inline RunResult today(const char* program, const char* moment,
-                       const std::vector<std::string>& args = {}, bool spec = true,
+                       const std::vector<std::string>& args = {}, bool option_f = true,
                        Output output = Output::captured) {
     std::vector<std::string> argv;
-    if (spec) {
+    if (option_f) {
         argv.push_back("-f");
     }
     argv.push_back(moment);
