@@ -32,9 +32,9 @@ void keep_write_error() {
 }
 
 void watch_standard_output() {
-    // First thing, so that it runs last.  The C library keeps room for the
-    // first handlers of a process, so this one, the program's only one, is
-    // always registered.
+    // Registered before anything else, so that it runs after every handler
+    // registered later.  The C library keeps room for the first handlers of
+    // a process, so this one, the program's only one, is always registered.
     static_cast<void>(std::atexit(report_write_error));
     // Asked before any output, and for no buffer at all, it has nothing to
     // refuse.
