@@ -86,6 +86,9 @@ int report_date(int argc, char** argv) {
 int main(int argc, char** argv) {
     watch_standard_output();
     std::printf("%5.1lf N %5.1lf W (Atlanta Ga) ", site_latitude, site_longitude);
+    // The first write of every run: should it fail, its error is kept now,
+    // before the clock reading, whose time-zone lookup may set errno.
+    keep_write_error();
     if (argc >= 2 && argc <= 4) {
         return report_date(argc, argv);
     }

@@ -27,31 +27,40 @@ void write_to_full_device() {
 TEST(StandardOutput, ReportsTheFirstFailedWrite) {
     struct Case {
         const char* name;
+        bool kept_at_once;  // or only as the run ends
         void (*after_the_failure)();
         const char* out;
     };
     const Case cases[] = {
-        {"a later write fails otherwise",
+        {"a later write fails otherwise", true,
          [] {
              close(STDOUT_FILENO);
              std::printf("lost as well\n");
+             errno = ENOENT;
          },
          ""},
-        {"a later write succeeds",
+        {"a later write succeeds", true,
          [] {
              dup2(captured, STDOUT_FILENO);
              std::printf("written\n");
+             errno = ENOENT;
          },
          "written\n"},
+        {"nothing after it", false, [] {}, ""},
     };
     for (const Case& c : cases) {
         const RunResult run = run_in_child([&] {
             watch_standard_output();
             std::printf("kept\n");
+            // Nothing has failed yet, whatever errno says.
+            errno = ENOENT;
+            keep_write_error();
             write_to_full_device();
             std::printf("lost\n");
+            if (c.kept_at_once) {
+                keep_write_error();
+            }
             c.after_the_failure();
-            errno = ENOENT;
             std::exit(0);
         });
         EXPECT_EQ(run.out, std::string("kept\n") + c.out) << c.name;
