@@ -373,6 +373,10 @@ def reach(program, first, last, step, limit, block, jobs, out):
         )
         md.write(table + "\n\n" + verdict + "\n\n")
         md.write(
+            "The first years, which accuracy.md leaves out, are checked every day by\n"
+            "`python3 docs/accuracy.py --reach 5 --first 1583 --last 1600 --step 1 --out /tmp`.\n\n"
+        )
+        md.write(
             "PyEphem computes the sun's place in uniform time and the Earth's turning in\n"
             "Universal Time; Delta T, the difference, has to be guessed for the future.\n"
             "One hour more of it moves PyEphem's times, at most, by:\n\n"
