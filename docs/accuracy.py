@@ -4,7 +4,7 @@
     python3 docs/accuracy.py [DAWNLY] [--first 1600] [--last 2400] [--step 7] [--year 2024]
     python3 docs/accuracy.py --almanac tests/data/almanac.tsv
 
-DAWNLY is the built program (default build/dawnly).  The script runs it for
+DAWNLY is the built program (default build/default/dawnly).  The script runs it for
 a date every STEP days from FIRST-01-01 to LAST-12-31 (about 42,000 runs,
 spread over the machine's cores), and for every day of YEAR, and holds each
 sunrise and sunset against PyEphem's for the same local date.  It writes
@@ -35,6 +35,11 @@ table, so they need no PyEphem.
 instead finds the years within which every date checked is within MINUTES
 of PyEphem, for any years dawnly takes (1583 to 32767), and how far one more
 hour of Delta T moves PyEphem's own times; it writes docs/far-years.md.
+With --step 1 it checks every day.  The first years, which the table of
+accuracy.md leaves out, are checked every day by (about 15 seconds; --out
+keeps docs/far-years.md as it is)
+
+    python3 docs/accuracy.py --reach 5 --first 1583 --last 1600 --step 1 --out /tmp
 """
 
 import argparse
@@ -358,7 +363,7 @@ def reach(program, first, last, step, limit, block, jobs, out):
     with open(os.path.join(out, "far-years.md"), "w", encoding="utf-8") as md:
         md.write(
             "# dawnly against PyEphem in far years\n\n"
-            f"Made by `python3 docs/accuracy.py build/dawnly --reach {limit:g} --first {first} "
+            f"Made by `python3 docs/accuracy.py --reach {limit:g} --first {first} "
             f"--last {last} --step {step}`\n"
             "(do not edit by hand): dawnly's sunrise and sunset for one date every "
             f"{step} days, minus PyEphem's\n"
@@ -367,6 +372,10 @@ def reach(program, first, last, step, limit, block, jobs, out):
             "of it for the last year of the row.\n\n"
         )
         md.write(table + "\n\n" + verdict + "\n\n")
+        md.write(
+            "The first years, which accuracy.md leaves out, are checked every day by\n"
+            "`python3 docs/accuracy.py --reach 5 --first 1583 --last 1600 --step 1 --out /tmp`.\n\n"
+        )
         md.write(
             "PyEphem computes the sun's place in uniform time and the Earth's turning in\n"
             "Universal Time; Delta T, the difference, has to be guessed for the future.\n"
@@ -417,7 +426,7 @@ def write_almanac(path, first, last):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("dawnly", nargs="?", default="build/dawnly")
+    parser.add_argument("dawnly", nargs="?", default="build/default/dawnly")
     parser.add_argument("--first", type=int, default=1600)
     parser.add_argument("--last", type=int, default=2400)
     parser.add_argument("--step", type=int, default=7, help="days between dates")
@@ -450,7 +459,7 @@ def main():
     with open(os.path.join(args.out, "accuracy.md"), "w", encoding="utf-8") as md:
         md.write(
             "# dawnly against PyEphem\n\n"
-            "Made by `python3 docs/accuracy.py build/dawnly` (do not edit by hand): dawnly's\n"
+            "Made by `python3 docs/accuracy.py` (do not edit by hand): dawnly's\n"
             f"sunrise and sunset for one date every {args.step} days from {args.first} to "
             f"{args.last}, minus PyEphem's\n"
             f"(PyEphem {ephem.__version__}) for the sun's centre 50′ below a level horizon "
