@@ -71,6 +71,9 @@ TEST(Program, TodayAtTheEdgesOfTheClock) {
         // refusal of the date computation.
         {"1500-06-01 12:00:00", Clock::frozen,
          header + "06/01/1500: Can't handle dates before 1583\n", 1},
+        // A year of three digits is shown with four.
+        {"0999-06-01 12:00:00", Clock::frozen,
+         header + "06/01/0999: Can't handle dates before 1583\n", 1},
         // A year past 16 bits (about 33658) is refused before any date line.
         {"@1000000000000", Clock::running, numbers_refusal, 1},
         // 10^17 s ahead of the real clock, some three billion years, past
