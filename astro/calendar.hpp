@@ -9,10 +9,13 @@
 // before), returns the Julian date at 0h Universal Time, in days.
 // A year before 1583 is refused: a message on standard output, exit 1.
 // Reads: no site constant, nor calc_year or calc_zone.
-// Source: the Julian-date formula with 30.6001 (Meeus, Astronomical
-// Algorithms, chapter 7), its 365.25 (year + 4716) - 1524.5 written as
-// 365.25 year + 1720994.5, the same for the years it accepts.
 // Prints its trace line when trace_on is set.
+// References: Meeus, Astronomical Algorithms (2nd ed., Willmann-Bell,
+// 1998), ch. 7, with B = 2 - A + A/4 for the Gregorian calendar.  Departs
+// in form only: int(365.25 (Y + 4716)) - 1524.5 is written int(365.25 Y)
+// + 1720994.5, the same for every accepted year since 365.25 x 4716 is
+// whole.  The book takes months 3 to 14 only; a month below 1 goes in as
+// it is, and its negative 30.6001 (month + 1) truncates toward zero.
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year);
 
 // Given hours, minutes and seconds of any sign, returns decimal hours.

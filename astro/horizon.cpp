@@ -7,8 +7,6 @@
 
 namespace {
 
-// This routine keeps its own eight-decimal pi, for its conversions and for
-// the quarter, half and full turns of the azimuth.
 constexpr double pi8 = 3.14159265;
 
 }  // namespace
@@ -23,12 +21,9 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     const double ra_rad = (ra * k) * 15.0;
     const double dec_rad = k * decl;
     const double gst_rad = (gmt * k) * 15.0;
-    // Local hour angle, left unreduced for the sine and cosine.
     const double hour_angle_rad = (gst_rad - ra_rad) + east_lon_rad;
 
-    // sin(alt) = sin(lat) sin(decl) + cos(lat) cos(decl) cos(H); the arc sine
-    // is taken as atan(s / sqrt(1 - s^2)), and |s| rounded up to 1 or more
-    // means straight up or down.
+    // |s| rounded up to 1 or more means straight up or down.
     const double s = std::cos(lat_rad) * std::cos(dec_rad) * std::cos(hour_angle_rad) +
                      std::sin(lat_rad) * std::sin(dec_rad);
     const double q = 1.0 - s * s;
@@ -39,7 +34,6 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
         alt_rad = (s / std::fabs(s)) * (pi8 / 2.0);
     }
 
-    // tan(A) = y / x, the quadrant from the signs of y and x.
     const double x = std::cos(lat_rad) * std::sin(dec_rad) -
                      std::sin(lat_rad) * std::cos(dec_rad) * std::cos(hour_angle_rad);
     const double y = (-std::cos(dec_rad)) * std::sin(hour_angle_rad);

@@ -8,8 +8,6 @@
 #include "sun/site.hpp"
 
 void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar, double& as) {
-    // cos A = sin(decl) / cos(lat) at the horizon; beyond +-1 the body's
-    // circle of daily motion never meets the horizon.
     const double c = sin_deg(decl) / cos_deg(site_latitude);
     if (c < -1.0 || c > 1.0) {
         std::printf("The object is circumpolar\n");
@@ -17,9 +15,6 @@ void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar
     }
     ar = acos_deg(c);
     as = 360.0 - ar;
-    // Semi-arc: cos H = -tan(lat) tan(decl).  Held to [-1, 1] in case
-    // rounding at the very edge of the test above ever carries it past +-1,
-    // so that the arc cosine stays defined (it does not at this latitude).
     const double cos_h = std::clamp((-tan_deg(site_latitude)) * tan_deg(decl), -1.0, 1.0);
     const double semi_arc_hours = acos_deg(cos_h) / 15.0;
     lstr = (ra - semi_arc_hours) + 24.0;

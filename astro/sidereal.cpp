@@ -8,10 +8,9 @@
 #include "sun/site.hpp"
 
 double greenwich_sidereal_time(double jd, double f) {
-    // Centuries from J2000.0 to the noon jd, split into whole centuries n
-    // and the remainder t, measured to the midnight jd + 0.5.  The linear
-    // term is summed in two pieces so that its 100 whole days per century
-    // drop out when the fraction of a day is taken.
+    // n whole centuries from J2000.0 to the noon jd, and t the rest,
+    // measured to the midnight jd + 0.5: the 100 whole days a century of
+    // the linear term drop out when the fraction of a day is taken.
     const double big_t = (jd - 2451545.0) / 36525.0;
     const double n = std::floor(big_t);
     const double century_start_jd = n * 36525.0 + 2451545.0;
@@ -22,7 +21,6 @@ double greenwich_sidereal_time(double jd, double f) {
     s = s - big_t * big_t * big_t * 6.2e-06;
     s = s / 86400.0;
     s = s - std::floor(s);
-    // Sidereal time runs 1.002737909 times as fast as solar time.
     double g = ((f - 0.5) * 1.002737909 + s) * 24.0;
     if (g < 0.0) {
         g = g + 24.0;
@@ -37,15 +35,11 @@ double greenwich_sidereal_time(double jd, double f) {
 }
 
 double sidereal_time_0h_ut_hours(double jd) {
-    // From the day of the year and the sidereal time of January 0.0,
-    // referred to 1900 January 0.5.
     const double jd0 = julian_date(1, 0, calc_year);
     const double days = jd - jd0;
     const double t = (jd0 - 2415020.0) / 36525.0;
     const double r = t * t * 2.58e-05 + t * 2400.05126 + 6.6460656;
     const double b = (calc_year - 1900) * 24.0 - r + 24.0;
-    // A date that month or day roll out of calc_year puts the sum far out
-    // of [0, 24] (0.0657 h a day); a full reduction keeps it a time of day.
     return wrap_hours(days * 0.0657098 - b);
 }
 

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr double eccentricity = 0.016718;
-// Mean longitude at the epoch less the longitude of perigee,
-// 278.833540 - 282.596403 as the double that subtraction gives.
+// Mean anomaly at the epoch: mean longitude less longitude of perigee.
 constexpr double mean_anomaly_at_epoch_deg = -3.7628629999999816;
 constexpr double longitude_of_perigee_deg = 282.596403;
 constexpr double obliquity_deg = 23.441884;
@@ -24,8 +23,8 @@ double solar_longitude(double days) {
     double m = n + mean_anomaly_at_epoch_deg;
     m = wrap_degrees(m);
     m = deg_to_rad(m);
-    // Kepler's equation E - e sin E = M by Newton's method; for this small
-    // eccentricity it meets the tolerance after at most two updates.
+    // Kepler's equation E - e sin E = M; for this small eccentricity Newton's
+    // method meets the tolerance after at most two updates.
     double e = m;
     for (;;) {
         const double delta = e - eccentricity * std::sin(e) - m;
@@ -34,7 +33,7 @@ double solar_longitude(double days) {
         }
         e = e - delta / (1.0 - eccentricity * std::cos(e));
     }
-    // True anomaly; 1.0168601 is sqrt((1 + e) / (1 - e)), rounded.
+    // True anomaly.
     const double v = 2.0 * std::atan(1.0168601 * std::tan(e / 2.0));
     double lambda_deg = rad_to_deg(v) + longitude_of_perigee_deg;
     lambda_deg = wrap_degrees(lambda_deg);

@@ -17,8 +17,7 @@ namespace {
 // Julian date of the orbital epoch 1980 January 0.0, 0h UT.
 constexpr double epoch_jd = 2444238.5;
 // Sidereal hours in a solar day: sidereal hours after midnight to a
-// fraction of the day.  It stands for 24 x 1.0027379 = 24.0657, rounded as
-// the model has it.
+// fraction of the day.
 constexpr double sidereal_hours_per_day = 24.07;
 // How far the sun's centre stands below the geometric horizon at sunrise
 // and sunset (refraction and the sun's half-width), degrees.
@@ -28,7 +27,7 @@ constexpr double centre_below_horizon_deg = 0.835608;
 // for the sun's places at 0h UT of the date and a day later, and the local
 // sidereal time at local midnight, returns the event's sidereal time
 // interpolated at the fraction of the day at which it falls, in [0, 24].
-// event and name label the trace lines.
+// event and name only label the trace lines.
 double interpolate_event(double st1, double st2, double lst_midnight, const char* event,
                          const char* name) {
     const double to_event_hours = wrap_hours(st1 - lst_midnight);
@@ -104,6 +103,7 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     double ra1, dec1, ra2, dec2;
     ecliptic_to_equatorial(lon1, ra1, dec1);
     ecliptic_to_equatorial(lon2, ra2, dec2);
+    // ar1, as1, ar2 and as2, the azimuths, only feed the report.
     double st1r, st1s, ar1, as1;
     double st2r, st2s, ar2, as2;
     rise_set_lst(ra1, dec1, st1r, st1s, ar1, as1);
@@ -124,14 +124,15 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
         std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
     }
 
-    // The azimuths of rising and setting, interpolated; only the report
-    // (report_on) prints them.
+    // The azimuths of rising and setting, interpolated: they only feed the
+    // report (report_on).
     [[maybe_unused]] const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
     [[maybe_unused]] const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
 
     // The sun's centre is centre_below_horizon_deg below the geometric
     // horizon at the moment we call sunrise or sunset: rising comes dt
-    // earlier and setting dt later, and both points move da toward the north.
+    // earlier and setting dt later, and both points move da toward the
+    // north; da only feeds the trace and the report.
     const double dec_mean = (dec1 + dec2) / 2.0;
     const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
     const double y = asin_deg(sin_deg(centre_below_horizon_deg) / sin_deg(psi));

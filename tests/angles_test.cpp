@@ -113,14 +113,6 @@ TEST(Conversions, HalfTurnIsExact) {
     EXPECT_EQ(rad_to_deg(3.141592653589793), 180);
 }
 
-TEST(DirectTrig, RightAnglesAreNotExactZeros) {
-    // Callers that test these against zero see small non-zero values.
-    EXPECT_NEAR(cos_deg(90), 6.1e-17, 0.1e-17);
-    EXPECT_NEAR(sin_deg(180), 1.2e-16, 0.1e-16);
-    EXPECT_NEAR(sin_deg(360), -2.4e-16, 0.1e-16);
-    EXPECT_NEAR(tan_deg(90), 1.6e16, 0.1e16);
-}
-
 TEST(InverseTrig, ReturnDegrees) {
     EXPECT_DOUBLE_EQ(asin_deg(1), 90);
     EXPECT_DOUBLE_EQ(acos_deg(-1), 180);

@@ -32,6 +32,9 @@ TEST(JulianDate, GregorianDatesAtZeroHoursUT) {
         {2, 1, 2000, 2451575.5},
         {13, 1, 1999, 2451544.5},
         {0, 1, 2000, 2451512.5},
+        // Below month 0, 30.6001 (month + 1) is negative and truncates toward
+        // zero: month -6 of 1988 comes out as 1987 May 31, not June 1.
+        {-6, 1, 1988, 2446946.5},
         // Published values: ERFA t_cal2jd, 2003 June 1; Meeus, Astronomical
         // Algorithms, example 7.a, 1957 October 4.81 = JD 2436116.31.
         {6, 1, 2003, 2452791.5},

@@ -19,6 +19,9 @@ TEST(ReadNumber, ReadsLikeTheCLibraryWithinSixteenBits) {
         {"-1988", -1988},
         {"1988abc", 1988},
         {"19 88", 19},
+        // The characters just below '0' and just above '9' end the number.
+        {"19/88", 19},
+        {"1:", 1},
         {"", 0},
         {"abc", 0},
         {"+", 0},

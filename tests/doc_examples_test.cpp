@@ -180,11 +180,9 @@ void check(Example e) {
         const std::string mm = e.out.substr(header.size(), 2);
         const std::string dd = e.out.substr(header.size() + 3, 2);
         const std::string yyyy = e.out.substr(header.size() + 6, 4);
-        std::vector<std::string> argv = {"-f", yyyy + "-" + mm + "-" + dd + " 12:00:00", e.program};
-        argv.insert(argv.end(), args.begin(), args.end());
-        run = run_program(
-            "faketime", argv,
-            {zone.empty() ? "TZ=America/New_York" : zone, "ASAN_OPTIONS=verify_asan_link_order=0"});
+        run = run_program(e.program, args,
+                          fake_clock(yyyy + "-" + mm + "-" + dd + " 12:00:00",
+                                     {zone.empty() ? "TZ=America/New_York" : zone}));
     } else {
         ASSERT_TRUE(zone.empty()) << "the date path reads no zone";
         run = run_program(e.program, args);

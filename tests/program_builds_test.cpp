@@ -78,6 +78,9 @@ TEST(Program, TraceAndReportTogether) {
          "alt = 52.951820,az = 169.703799 \n"
          "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
          "sunrise:  6:29 sunset: 18:20 EST\n"},
+        // Greenwich sidereal time at local midnight less 5.6 h is below 0h
+        // on 1988 September 15, and is brought into 0h..24h.
+        {{"1988", "9", "15"}, "local sidereal time of midnight is 23.025184 \n"},
         // 23.976038 h and 0.036787 h average across 0h to just after it.
         {{"1988", "3", "20"}, "Given R. A. = 0.006412,DECL. = 0.041703,gmt = 4.895980 \n"},
         // 23.961319 h and 0.022076 h average across 0h to just before it.

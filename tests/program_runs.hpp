@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,25 +41,46 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
     }
 }
 
-// Runs program on the today path under faketime, in New York time, its
-// standard output going where output says. With option_f, moment is what
-// faketime -f takes: "yyyy-mm-dd hh:mm:ss" freezes the clock there,
-// "@yyyy-mm-dd hh:mm:ss" starts it there and lets it run, and " iN" after
-// it moves it on N seconds at each reading. Without, the clock starts at
-// moment and runs on.
+// The settings that load libfaketime straight into a program, its clock
+// set by FAKETIME and any other of libfaketime's variables in more. The
+// faketime wrapper is not used: it must create a semaphore and shared
+// memory in /dev/shm named after its process id, and gives up when
+// /dev/shm is read-only or a killed run left them behind for a recycled
+// id. Loaded this way libfaketime still makes them where it can, but does
+// without them where it cannot; only its clock that steps at each reading
+// ("i") needs them, and falls back to the real clock without them, so no
+// test uses it.
+inline std::vector<std::string> fake_clock(const std::string& faketime,
+                                           const std::vector<std::string>& more = {}) {
+    std::vector<std::string> env = {std::string("LD_PRELOAD=") + DAWNLY_LIBFAKETIME,
+                                    "FAKETIME=" + faketime,
+                                    // The sanitizer runtime does not mind
+                                    // being loaded after libfaketime.
+                                    "ASAN_OPTIONS=verify_asan_link_order=0"};
+    env.insert(env.end(), more.begin(), more.end());
+    return env;
+}
+
+// Runs program on the today path in New York time, its standard output
+// going where output says, with its clock at moment. With setting, moment
+// is a FAKETIME setting: "yyyy-mm-dd hh:mm:ss" freezes the clock there,
+// "@yyyy-mm-dd hh:mm:ss" starts it there and lets it run, "+N" runs it N
+// seconds ahead of the real clock. Without, moment is "@N", N seconds from
+// 1970, a clock that starts there and runs on, for years that a calendar
+// date cannot give libfaketime.
 inline RunResult today(const char* program, const char* moment,
-                       const std::vector<std::string>& args = {}, bool option_f = true,
+                       const std::vector<std::string>& args = {}, bool setting = true,
                        Output output = Output::captured) {
-    std::vector<std::string> argv;
-    if (option_f) {
-        argv.push_back("-f");
+    std::string faketime = moment;
+    if (!setting) {
+        // As an offset from the real clock: a second late does not matter
+        // far from a change of date.
+        const long long offset = std::stoll(faketime.substr(1)) - std::time(nullptr);
+        faketime = (offset < 0 ? "" : "+") + std::to_string(offset);
     }
-    argv.push_back(moment);
-    argv.push_back(program);
-    argv.insert(argv.end(), args.begin(), args.end());
-    // The sanitizer runtime does not mind being loaded after faketime's.
-    return run_program("faketime", argv,
-                       {"TZ=America/New_York", "ASAN_OPTIONS=verify_asan_link_order=0"}, output);
+    std::vector<std::string> env = fake_clock(faketime);
+    env.emplace_back("TZ=America/New_York");
+    return run_program(program, args, env, output);
 }
 
 inline void expect_today(const RunResult& run, const std::string& out) {

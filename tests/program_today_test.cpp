@@ -1,4 +1,4 @@
-// The today path of the built program, under a clock that faketime sets.
+// The today path of the built program, under a clock that libfaketime sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,33 +19,43 @@ TEST(Program, TodayInSummerTimeAndInWinter) {
 
 // The date line, the zone label and the times all come from one reading of
 // the clock: on either side of midnight they belong to one date, and a clock
-// that runs across midnight gives exactly one of the two. That clock moves
-// on a second at every reading, so that a second reading would always
-// fall on the other date and mix the two.
+// that shows the first reading 1988-10-01 23:59:59 and every later one the
+// real present gives that date alone, where a second reading would mix the
+// two.
 TEST(Program, TodayComesFromOneReadingOfTheClock) {
     const std::string oct1 = header + "10/01/1988: sunrise:  7:30 sunset: 19:20 EDT\n" + usage;
     const std::string oct2 = header + "10/02/1988: sunrise:  7:30 sunset: 19:18 EDT\n" + usage;
     expect_today(today(DAWNLY_PLAIN, "1988-10-01 23:59:59"), oct1);
     expect_today(today(DAWNLY_PLAIN, "1988-10-02 00:00:00"), oct2);
-    const RunResult running = today(DAWNLY_PLAIN, "@1988-10-01 23:59:59 i1");
-    EXPECT_EQ(running.status, 0);
-    EXPECT_EQ(running.err, "");
-    EXPECT_TRUE(running.out == oct1 || running.out == oct2) << running.out;
+    // libfaketime fakes the calls of the clock before a limit, and counts
+    // some made before main too, more or fewer with the build and with
+    // /dev/shm: the least limit that shows 1988 at all fakes the first
+    // reading alone.
+    RunResult run;
+    for (int limit = 1; limit <= 20; ++limit) {
+        run = run_program(DAWNLY_PLAIN, {},
+                          fake_clock("1988-10-01 23:59:59",
+                                     {"TZ=America/New_York",
+                                      "FAKETIME_STOP_AFTER_NUMCALLS=" + std::to_string(limit)}));
+        if (run.out.find("/1988: ") != std::string::npos) {
+            break;
+        }
+    }
+    expect_today(run, oct1);
 }
 
 // Runs program on the today path with its clock frozen at a count of
-// seconds from 1970, for years that a calendar date cannot give faketime.
+// seconds from 1970, for years that a calendar date cannot give libfaketime.
 RunResult today_frozen_at_seconds(const char* program, const char* seconds) {
-    return run_program(
-        "faketime", {"-f", seconds, program},
-        {"TZ=America/New_York", "FAKETIME_FMT=%s", "ASAN_OPTIONS=verify_asan_link_order=0"});
+    return run_program(program, {},
+                       fake_clock(seconds, {"TZ=America/New_York", "FAKETIME_FMT=%s"}));
 }
 
 TEST(Program, TodayAtTheEdgesOfTheClock) {
-    // How faketime sets the clock: frozen at a date, frozen at a count of
-    // seconds, or starting at a count of seconds and running on (far before
-    // 1970 it can do nothing else; the moment is then far from a change of
-    // date).
+    // How the clock is set: frozen at a date, frozen at a count of seconds,
+    // or starting at a count of seconds and running on (far before 1970
+    // libfaketime can do nothing else; the moment is then far from a change
+    // of date).
     enum class Clock { frozen, frozen_seconds, running };
     struct Edge {
         const char* moment;
@@ -61,11 +71,14 @@ TEST(Program, TodayAtTheEdgesOfTheClock) {
         // refusal of the date computation.
         {"1500-06-01 12:00:00", Clock::frozen,
          header + "06/01/1500: Can't handle dates before 1583\n", 1},
+        // A year of three digits is shown with four.
+        {"0999-06-01 12:00:00", Clock::frozen,
+         header + "06/01/0999: Can't handle dates before 1583\n", 1},
         // A year past 16 bits (about 33658) is refused before any date line.
         {"@1000000000000", Clock::running, numbers_refusal, 1},
-        // 10^17 s ahead of the real clock (-f takes a leading + as an
-        // offset), some three billion years, past any year the C library's
-        // broken-down time holds: the clock cannot be read as a date.
+        // 10^17 s ahead of the real clock, some three billion years, past
+        // any year the C library's broken-down time holds: the clock cannot
+        // be read as a date.
         {"+99999999999999999", Clock::frozen, header + "Cannot read the clock\n", 1},
         // The last second that a 16-bit year holds, and the next one.
         {"971890981199", Clock::frozen_seconds,

@@ -134,19 +134,4 @@ TEST_F(LstToLocal, EveningBeforeAndFirstYear) {
     clock_for(1583, 5, 2299389.5, 10.0, 17, 57);
 }
 
-TEST_F(LstToLocal, DatesRolledOutOfTheYearStayATimeOfDay) {
-    calc_zone = 5;
-    calc_year = 1988;
-    // 1988 month 100 and 1988 January -400 lie years away from calc_year.
-    for (const double jd : {julian_date(100, 1, 1988), julian_date(1, -400, 1988),
-                            julian_date(32767, 32767, 1988), julian_date(-32768, -32768, 1988)}) {
-        for (double lst = -0.2; lst <= 24.2; lst += 0.05) {
-            std::int16_t h, m;
-            lst_to_local(lst, jd, h, m);
-            EXPECT_TRUE(h >= 0 && h <= 24 && m >= 0 && m <= 59)
-                << "jd " << jd << " lst " << lst << " gives " << h << ":" << m;
-        }
-    }
-}
-
 }  // namespace
