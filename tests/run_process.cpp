@@ -103,6 +103,7 @@ RunResult run_forked(Output output, const std::function<void()>& child) {
     close(out_pipe[1]);
     close(err_pipe[1]);
     RunResult run;
+    run.pid = static_cast<int>(pid);
     drain(out_pipe[0], err_pipe[0], run);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -11,6 +11,7 @@ struct RunResult {
     std::string err;  // standard error
     int status = -1;  // exit status, or -1 when killed by a signal
     int signal = 0;   // the signal that killed it, or 0
+    int pid = 0;      // the process id it ran as
 };
 
 // Where a program's standard output goes: to a pipe that is read to its end
