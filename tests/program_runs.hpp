@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -44,15 +47,19 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
 
 // Runs program with libfaketime loaded straight into it, its clock set by
 // FAKETIME and any other of libfaketime's variables in env, its standard
-// output going where output says. The faketime wrapper is not used: it
-// must create a semaphore and shared memory in /dev/shm named after its
-// process id, and gives up when /dev/shm is read-only or a killed run left
-// them behind for a recycled id. Loaded this way libfaketime makes them
-// where it can, named after the program's process id, and does without
-// them where it cannot; only its clock that steps at each reading ("i")
-// needs them, and falls back to the real clock without them, so no test
-// uses it. It leaves them behind when the program ends with status 1, and
-// a wrapper given that id later would fail: they are removed here.
+// output going where output says.
+//
+// Not through the faketime wrapper, which must create a semaphore and
+// shared memory in /dev/shm named after its process id, and gives up when
+// /dev/shm is read-only or a killed run left them behind for a recycled id.
+// Loaded on its own, libfaketime still makes a pair named after the
+// program's id where it can: it keeps two descriptors on them (the lowest
+// free ones, standard output when that is closed), leaves them behind when
+// the program ends with status 1, and stops on a stale memory whose
+// semaphore is gone. Where the semaphore cannot be made it does without
+// both, and only its clock that steps at each reading ("i") needs them,
+// which no test uses. So the semaphore's name is taken here, in the child
+// before libfaketime loads, and given back after.
 inline RunResult run_at(const char* program, const std::string& faketime,
                         const std::vector<std::string>& args = {},
                         const std::vector<std::string>& env = {},
@@ -63,10 +70,17 @@ inline RunResult run_at(const char* program, const std::string& faketime,
                                     // being loaded after libfaketime.
                                     "ASAN_OPTIONS=verify_asan_link_order=0"};
     all.insert(all.end(), env.begin(), env.end());
-    const RunResult run = run_program(program, args, all, output);
-    const std::string id = std::to_string(run.pid);
-    static_cast<void>(std::remove(("/dev/shm/sem.faketime_sem_" + id).c_str()));
-    static_cast<void>(std::remove(("/dev/shm/faketime_shm_" + id).c_str()));
+    const auto semaphore = [](long id) {
+        return "/dev/shm/sem.faketime_sem_" + std::to_string(id);
+    };
+    const RunResult run = run_program(program, args, all, output, [&] {
+        // Read-only, or already there: libfaketime cannot make it either.
+        const int fd = open(semaphore(getpid()).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd >= 0) {
+            close(fd);
+        }
+    });
+    static_cast<void>(std::remove(semaphore(run.pid).c_str()));
     return run;
 }
 

@@ -28,9 +28,8 @@ TEST(Program, TodayComesFromOneReadingOfTheClock) {
     expect_today(today(DAWNLY_PLAIN, "1988-10-01 23:59:59"), oct1);
     expect_today(today(DAWNLY_PLAIN, "1988-10-02 00:00:00"), oct2);
     // libfaketime fakes the calls of the clock before a limit, and counts
-    // some made before main too, more or fewer with the build and with
-    // /dev/shm: the least limit that shows 1988 at all fakes the first
-    // reading alone.
+    // some made before main too, more or fewer with the build: the least
+    // limit that shows 1988 at all fakes the first reading alone.
     RunResult run;
     for (int limit = 1; limit <= 20; ++limit) {
         run = run_at(

@@ -122,8 +122,12 @@ RunResult run_in_child(const std::function<void()>& body) {
 }
 
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env, Output output) {
+                      const std::vector<std::string>& env, Output output,
+                      const std::function<void()>& before_exec) {
     return run_forked(output, [&] {
+        if (before_exec) {
+            before_exec();
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) {
