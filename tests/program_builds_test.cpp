@@ -49,6 +49,13 @@ TEST(Program, ReportAtNoonOfTheDate) {
                                           "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
                                           "sunrise:  6:29 sunset: 18:20 EST\n",
                                  0},
+                                // Minutes of arc below 10 keep their leading zero.
+                                {{"1988", "1", "1"},
+                                 header + "01/01/1988: Azimuth: 117 17'\n"
+                                          "Azimuth: 242 45'\n"
+                                          "The sun is at:   Azimuth: 169 25'  Altitude:  33 01'\n"
+                                          "sunrise:  7:39 sunset: 17:39 EST\n",
+                                 0},
                                 // The sun's right ascension passes 0h between the two days.
                                 {{"1988", "3", "20"},
                                  header + "03/20/1988: Azimuth:  89 31'\n"
