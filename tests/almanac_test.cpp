@@ -56,11 +56,11 @@ struct Errors {
     // RMS and largest error, and the bounds they are held to.
     std::string summary(int rows, double bound_low, double bound_high) const {
         char line[160];
-        std::snprintf(
+        static_cast<void>(std::snprintf(
             line, sizeof line,
             "RMS %.2f min, largest %+.2f min; from %+.2f to %+.2f min within %+.2f .. %+.2f",
             std::sqrt(sum_of_squares / rows), -low > high ? low : high, low, high, bound_low,
-            bound_high);
+            bound_high));
         return line;
     }
 };

@@ -73,7 +73,7 @@ inline RunResult run_at(const char* program, const std::string& faketime,
     const auto semaphore = [](long id) {
         return "/dev/shm/sem.faketime_sem_" + std::to_string(id);
     };
-    const RunResult run = run_program(program, args, all, output, [&] {
+    RunResult run = run_program(program, args, all, output, [&] {
         // Read-only, or already there: libfaketime cannot make it either.
         const int fd = open(semaphore(getpid()).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         if (fd >= 0) {
