@@ -98,6 +98,9 @@ TEST(Program, TraceAndReportTogether) {
          "For time 7:0:0 frac hours are: 7.000000 \n"
          "For jd = 2447175.000000,f = 1.000000,gst = 19.611152 \n",
          "1988-01-15 07:00:00"},
+        // West of south the arc tangent is negative and is moved up by a
+        // full turn of the eight-decimal pi.
+        {{}, "alt = -34.054401,az = 290.927945 \n", "1988-10-01 22:00:00"},
         {{},
          "For time 8:0:0 frac hours are: 8.000000 \n"
          "For jd = 2447176.000000,f = 0.041667,gst = 20.613890 \n",
