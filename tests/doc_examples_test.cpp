@@ -180,9 +180,8 @@ void check(Example e) {
         const std::string mm = e.out.substr(header.size(), 2);
         const std::string dd = e.out.substr(header.size() + 3, 2);
         const std::string yyyy = e.out.substr(header.size() + 6, 4);
-        run = run_program(e.program, args,
-                          fake_clock(yyyy + "-" + mm + "-" + dd + " 12:00:00",
-                                     {zone.empty() ? "TZ=America/New_York" : zone}));
+        run = run_at(e.program, yyyy + "-" + mm + "-" + dd + " 12:00:00", args,
+                     {zone.empty() ? "TZ=America/New_York" : zone});
     } else {
         ASSERT_TRUE(zone.empty()) << "the date path reads no zone";
         run = run_program(e.program, args);

@@ -35,10 +35,16 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         // Just after 0h of sidereal time, with no turn to take away.
         {"greenwich_sidereal_time, 1988-01-06 17h UT", greenwich_sidereal_time(2447167.0, 5 / 24.0),
          0x1.120c6324ee88p-5},
+        // 307 centuries from J2000.0 (32767 January 1), where the square and
+        // cube terms count.
+        {"greenwich_sidereal_time, 32767-01-01 0h UT", greenwich_sidereal_time(13688960.0, 0.5),
+         0x1.363ae00ed884p+3},
         {"sidereal_time_0h_ut_hours(1988-01-01)", sidereal_time_0h_ut_hours(2447161.5),
          0x1.aa223bc39c358p+2},
         {"sidereal_time_0h_ut_hours(1988-10-10)", sidereal_time_0h_ut_hours(2447444.5),
          0x1.411417cbff41p+0},
+        // A mean anomaly that the epoch's -3.76 degrees take below 0.
+        {"solar_longitude(1)", solar_longitude(1), 0x1.17b9717936969p+8},
         {"solar_longitude(3002)", solar_longitude(3002), 0x1.679bb50703bf9p+8},
         {"solar_longitude(3197)", solar_longitude(3197), 0x1.7812b8da1914ep+7},
         {"solar_longitude(-144000)", solar_longitude(-144000), 0x1.6f71527476481p+7},

@@ -49,6 +49,13 @@ TEST(Program, ReportAtNoonOfTheDate) {
                                           "The sun is at:   Azimuth: 169 42'  Altitude:  52 57'\n"
                                           "sunrise:  6:29 sunset: 18:20 EST\n",
                                  0},
+                                // Minutes of arc below 10 keep their leading zero.
+                                {{"1988", "1", "1"},
+                                 header + "01/01/1988: Azimuth: 117 17'\n"
+                                          "Azimuth: 242 45'\n"
+                                          "The sun is at:   Azimuth: 169 25'  Altitude:  33 01'\n"
+                                          "sunrise:  7:39 sunset: 17:39 EST\n",
+                                 0},
                                 // The sun's right ascension passes 0h between the two days.
                                 {{"1988", "3", "20"},
                                  header + "03/20/1988: Azimuth:  89 31'\n"
@@ -91,6 +98,9 @@ TEST(Program, TraceAndReportTogether) {
          "For time 7:0:0 frac hours are: 7.000000 \n"
          "For jd = 2447175.000000,f = 1.000000,gst = 19.611152 \n",
          "1988-01-15 07:00:00"},
+        // West of south the arc tangent is negative and is moved up by a
+        // full turn of the eight-decimal pi.
+        {{}, "alt = -34.054401,az = 290.927945 \n", "1988-10-01 22:00:00"},
         {{},
          "For time 8:0:0 frac hours are: 8.000000 \n"
          "For jd = 2447176.000000,f = 0.041667,gst = 20.613890 \n",

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -41,24 +45,43 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
     }
 }
 
-// The settings that load libfaketime straight into a program, its clock
-// set by FAKETIME and any other of libfaketime's variables in more. The
-// faketime wrapper is not used: it must create a semaphore and shared
-// memory in /dev/shm named after its process id, and gives up when
-// /dev/shm is read-only or a killed run left them behind for a recycled
-// id. Loaded this way libfaketime still makes them where it can, but does
-// without them where it cannot; only its clock that steps at each reading
-// ("i") needs them, and falls back to the real clock without them, so no
-// test uses it.
-inline std::vector<std::string> fake_clock(const std::string& faketime,
-                                           const std::vector<std::string>& more = {}) {
-    std::vector<std::string> env = {std::string("LD_PRELOAD=") + DAWNLY_LIBFAKETIME,
+// Runs program with libfaketime loaded straight into it, its clock set by
+// FAKETIME and any other of libfaketime's variables in env, its standard
+// output going where output says.
+//
+// Not through the faketime wrapper, which must create a semaphore and
+// shared memory in /dev/shm named after its process id, and gives up when
+// /dev/shm is read-only or a killed run left them behind for a recycled id.
+// Loaded on its own, libfaketime still makes a pair named after the
+// program's id where it can: it keeps two descriptors on them (the lowest
+// free ones, standard output when that is closed), leaves them behind when
+// the program ends with status 1, and stops on a stale memory whose
+// semaphore is gone. Where the semaphore cannot be made it does without
+// both, and only its clock that steps at each reading ("i") needs them,
+// which no test uses. So the semaphore's name is taken here, in the child
+// before libfaketime loads, and given back after.
+inline RunResult run_at(const char* program, const std::string& faketime,
+                        const std::vector<std::string>& args = {},
+                        const std::vector<std::string>& env = {},
+                        Output output = Output::captured) {
+    std::vector<std::string> all = {std::string("LD_PRELOAD=") + DAWNLY_LIBFAKETIME,
                                     "FAKETIME=" + faketime,
                                     // The sanitizer runtime does not mind
                                     // being loaded after libfaketime.
                                     "ASAN_OPTIONS=verify_asan_link_order=0"};
-    env.insert(env.end(), more.begin(), more.end());
-    return env;
+    all.insert(all.end(), env.begin(), env.end());
+    const auto semaphore = [](long id) {
+        return "/dev/shm/sem.faketime_sem_" + std::to_string(id);
+    };
+    RunResult run = run_program(program, args, all, output, [&] {
+        // Read-only, or already there: libfaketime cannot make it either.
+        const int fd = open(semaphore(getpid()).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd >= 0) {
+            close(fd);
+        }
+    });
+    static_cast<void>(std::remove(semaphore(run.pid).c_str()));
+    return run;
 }
 
 // Runs program on the today path in New York time, its standard output
@@ -78,9 +101,7 @@ inline RunResult today(const char* program, const char* moment,
         const long long offset = std::stoll(faketime.substr(1)) - std::time(nullptr);
         faketime = (offset < 0 ? "" : "+") + std::to_string(offset);
     }
-    std::vector<std::string> env = fake_clock(faketime);
-    env.emplace_back("TZ=America/New_York");
-    return run_program(program, args, env, output);
+    return run_at(program, faketime, args, {"TZ=America/New_York"}, output);
 }
 
 inline void expect_today(const RunResult& run, const std::string& out) {

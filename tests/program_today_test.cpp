@@ -28,15 +28,13 @@ TEST(Program, TodayComesFromOneReadingOfTheClock) {
     expect_today(today(DAWNLY_PLAIN, "1988-10-01 23:59:59"), oct1);
     expect_today(today(DAWNLY_PLAIN, "1988-10-02 00:00:00"), oct2);
     // libfaketime fakes the calls of the clock before a limit, and counts
-    // some made before main too, more or fewer with the build and with
-    // /dev/shm: the least limit that shows 1988 at all fakes the first
-    // reading alone.
+    // some made before main too, more or fewer with the build: the least
+    // limit that shows 1988 at all fakes the first reading alone.
     RunResult run;
     for (int limit = 1; limit <= 20; ++limit) {
-        run = run_program(DAWNLY_PLAIN, {},
-                          fake_clock("1988-10-01 23:59:59",
-                                     {"TZ=America/New_York",
-                                      "FAKETIME_STOP_AFTER_NUMCALLS=" + std::to_string(limit)}));
+        run = run_at(
+            DAWNLY_PLAIN, "1988-10-01 23:59:59", {},
+            {"TZ=America/New_York", "FAKETIME_STOP_AFTER_NUMCALLS=" + std::to_string(limit)});
         if (run.out.find("/1988: ") != std::string::npos) {
             break;
         }
@@ -47,8 +45,7 @@ TEST(Program, TodayComesFromOneReadingOfTheClock) {
 // Runs program on the today path with its clock frozen at a count of
 // seconds from 1970, for years that a calendar date cannot give libfaketime.
 RunResult today_frozen_at_seconds(const char* program, const char* seconds) {
-    return run_program(program, {},
-                       fake_clock(seconds, {"TZ=America/New_York", "FAKETIME_FMT=%s"}));
+    return run_at(program, seconds, {}, {"TZ=America/New_York", "FAKETIME_FMT=%s"});
 }
 
 TEST(Program, TodayAtTheEdgesOfTheClock) {

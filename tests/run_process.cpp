@@ -103,6 +103,7 @@ RunResult run_forked(Output output, const std::function<void()>& child) {
     close(out_pipe[1]);
     close(err_pipe[1]);
     RunResult run;
+    run.pid = static_cast<int>(pid);
     drain(out_pipe[0], err_pipe[0], run);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -121,8 +122,12 @@ RunResult run_in_child(const std::function<void()>& body) {
 }
 
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env, Output output) {
+                      const std::vector<std::string>& env, Output output,
+                      const std::function<void()>& before_exec) {
     return run_forked(output, [&] {
+        if (before_exec) {
+            before_exec();
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) {

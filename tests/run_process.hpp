@@ -11,6 +11,7 @@ struct RunResult {
     std::string err;  // standard error
     int status = -1;  // exit status, or -1 when killed by a signal
     int signal = 0;   // the signal that killed it, or 0
+    int pid = 0;      // the process id it ran as
 };
 
 // Where a program's standard output goes: to a pipe that is read to its end
@@ -32,7 +33,8 @@ RunResult run_in_child(const std::function<void()>& body);
 
 // Runs the program at path with the given arguments (argv[1] on) and extra
 // NAME=value settings added to the environment, its standard output going
-// where output says.  A program found on PATH is run when path has no
-// slash.
+// where output says, after before_exec, if given, has run in the child.  A
+// program found on PATH is run when path has no slash.
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env = {}, Output output = Output::captured);
+                      const std::vector<std::string>& env = {}, Output output = Output::captured,
+                      const std::function<void()>& before_exec = {});
