@@ -10,14 +10,17 @@
 # CMake) and CPPFLAGS (which CMake does not read, added here as debhelper
 # adds it).  Where they already choose a stack protector or a fortify level,
 # the project adds none of its own, so that the two never disagree.
-if(DEFINED ENV{CPPFLAGS} AND NOT "$ENV{CPPFLAGS}" STREQUAL "")
-  string(APPEND CMAKE_CXX_FLAGS " $ENV{CPPFLAGS}")
+# Kept from the first configure, as CMake keeps the other two.
+set(DAWNLY_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags, from CPPFLAGS at the first configure")
+if(NOT DAWNLY_CPPFLAGS STREQUAL "")
+  string(APPEND CMAKE_CXX_FLAGS " ${DAWNLY_CPPFLAGS}")
 endif()
 if(NOT DAWNLY_HARDEN)
   return()
 endif()
 
-set(dawnly_packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${CMAKE_BUILD_TYPE}}")
+string(TOUPPER "${CMAKE_BUILD_TYPE}" dawnly_build_type)
+set(dawnly_packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${dawnly_build_type}}")
 if(NOT dawnly_packager_flags MATCHES "-f(no-)?stack-protector")
   add_compile_options(-fstack-protector-strong)
 endif()

@@ -6,4 +6,5 @@ endif()
 # takes the tree as it is.
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_PRE_BUILD_SCRIPTS "${CPACK_DAWNLY_SOURCE_DIR}/packaging/deb-staging.cmake")
+  set(CPACK_POST_BUILD_SCRIPTS "${CPACK_DAWNLY_SOURCE_DIR}/packaging/deb-members.cmake")
 endif()

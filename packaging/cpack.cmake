@@ -24,14 +24,14 @@ set(CPACK_SOURCE_IGNORE_FILES
   "^${dawnly_source_regex}/[.]git"
   "^${dawnly_source_regex}/[.]ci/"
   "^${dawnly_source_regex}/build[^/]*/"
-  "^${dawnly_source_regex}/fuzz-corpus/"
   "/_CPack_Packages/"
   "[.]deb$")
 
 # The time stamped on everything in the package: SOURCE_DATE_EPOCH when the
 # builder sets it, else 0h UT of the newest release's date in CHANGELOG.md,
 # so that the same tree makes the same package with or without git.
-file(STRINGS CHANGELOG.md dawnly_release REGEX "^## \\[[0-9][^]]*\\] - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md dawnly_release REGEX "^## \\[[0-9][^]]*\\] - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
 if(NOT dawnly_release MATCHES "- ([0-9]+)-0*([0-9]+)-0*([0-9]+)$")
   message(FATAL_ERROR "CHANGELOG.md names no release with its date")
 endif()
@@ -50,5 +50,6 @@ math(EXPR CPACK_DAWNLY_RELEASE_EPOCH
      "(365 * ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 719469) * 86400")
 set(CPACK_DAWNLY_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_DAWNLY_STRIP "${CMAKE_STRIP}")
+set(CPACK_DAWNLY_AR "${CMAKE_AR}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-options.cmake")
 include(CPack)

@@ -33,7 +33,8 @@ endforeach()
 # source tarball built, installed and packaged twice as a distribution
 # would, to the same bytes.
 add_test(NAME package
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
 add_test(NAME distcheck
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)

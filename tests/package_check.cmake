@@ -1,12 +1,12 @@
 # The release workflow's Debian package, as a packager would check it:
 # lintian has nothing to say at any severity, and hardening-check finds
 # every protection in the build tree's program and in the package's.
-#   cmake -DSOURCE_DIR=... -P package_check.cmake
+#   cmake -DSOURCE_DIR=... -DVERSION=... -P package_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../packaging/run.cmake)
 
 run(${CMAKE_COMMAND} --workflow --preset release WORKING_DIRECTORY "${SOURCE_DIR}")
 set(dir "${SOURCE_DIR}/build/package")
-file(GLOB debs "${dir}/dawnly_*.deb")
+file(GLOB debs "${dir}/dawnly_${VERSION}_*.deb")
 list(LENGTH debs count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one package in ${dir}, found: ${debs}")
