@@ -8,9 +8,9 @@
 #
 # A packager's own flags come first and win: CXXFLAGS, LDFLAGS (read by
 # CMake) and CPPFLAGS (which CMake does not read, added here as debhelper
-# adds it).  Where they already choose a stack protector or a fortify level,
-# the project adds none of its own, so that the two never disagree.
-# Kept from the first configure, as CMake keeps the other two.
+# adds it, and kept from the first configure as CMake keeps the other two).
+# Where they already choose a stack protector or a fortify level, the
+# project adds none of its own, so that the two never disagree.
 set(DAWNLY_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags, from CPPFLAGS at the first configure")
 if(NOT DAWNLY_CPPFLAGS STREQUAL "")
   string(APPEND CMAKE_CXX_FLAGS " ${DAWNLY_CPPFLAGS}")

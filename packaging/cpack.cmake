@@ -27,7 +27,7 @@ set(CPACK_SOURCE_IGNORE_FILES
   "/_CPack_Packages/"
   "[.]deb$")
 
-# The time stamped on everything in the package: SOURCE_DATE_EPOCH when the
+# The time stamped on every file in the package: SOURCE_DATE_EPOCH when the
 # builder sets it, else 0h UT of the newest release's date in CHANGELOG.md,
 # so that the same tree makes the same package with or without git.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)

@@ -17,7 +17,8 @@ foreach(program IN LISTS programs)
   run("${CPACK_DAWNLY_STRIP}" --remove-section=.comment --remove-section=.note "${program}")
 endforeach()
 
-# Manual pages compressed (CPack installs them as they are), with no name or time in the gzip header.
+# Manual pages compressed (CPack packs them as they are installed), with no
+# name or time in the gzip header.
 file(GLOB_RECURSE pages "${root}/share/man/*.[1-9]")
 foreach(page IN LISTS pages)
   run(gzip -9nf "${page}")
