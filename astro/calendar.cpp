@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
@@ -15,7 +15,7 @@ double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
     // reaches the computation unchecked, as the today path's year does when
     // the clock is set before 1583.
     if (year < 1583) {
-        std::printf("Can't handle dates before 1583\n");
+        print("Can't handle dates before 1583\n");
         std::exit(1);
     }
     // January and February count as months 13 and 14 of the year before, so
@@ -30,7 +30,7 @@ double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
     const auto d = static_cast<std::int32_t>(30.6001 * (month + 1.0));
     const double jd = day + (b + c + d) + 1720994.5;
     if constexpr (trace_on != 0) {
-        std::printf("Julian date for %d/%d/%d is %lf \n", month, day, year, jd);
+        print("Julian date for %d/%d/%d is %lf \n", month, day, year, jd);
     }
     return jd;
 }
@@ -38,7 +38,7 @@ double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
 double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second) {
     const double r = (minute / 60.0 + second / 3600.0) + hour;
     if constexpr (trace_on != 0) {
-        std::printf("For time %d:%d:%d frac hours are: %lf \n", hour, minute, second, r);
+        print("For time %d:%d:%d frac hours are: %lf \n", hour, minute, second, r);
     }
     return r;
 }

@@ -1,8 +1,8 @@
 #include "astro/horizon.hpp"
 
 #include <cmath>
-#include <cstdio>
 
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     const double lat_rad = k * site_latitude;
     const double east_lon_rad = k * (360.0 - site_longitude);
     if constexpr (trace_on != 0) {
-        std::printf("Given R. A. = %lf,DECL. = %lf,gmt = %lf \n", ra, decl, gmt);
+        print("Given R. A. = %lf,DECL. = %lf,gmt = %lf \n", ra, decl, gmt);
     }
     const double ra_rad = (ra * k) * 15.0;
     const double dec_rad = k * decl;
@@ -55,6 +55,6 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     alt = alt_rad / k;
     az = az_rad / k;
     if constexpr (trace_on != 0) {
-        std::printf("alt = %lf,az = %lf \n", alt, az);
+        print("alt = %lf,az = %lf \n", alt, az);
     }
 }

@@ -1,16 +1,16 @@
 #include "astro/rise_set.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "astro/angles.hpp"
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar, double& as) {
     const double c = sin_deg(decl) / cos_deg(site_latitude);
     if (c < -1.0 || c > 1.0) {
-        std::printf("The object is circumpolar\n");
+        print("The object is circumpolar\n");
         std::exit(1);
     }
     ar = acos_deg(c);
@@ -26,8 +26,8 @@ void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar
         lsts = lsts - 24.0;
     }
     if constexpr (trace_on != 0) {
-        std::printf("For ra,decl. of %lf,%lf: \n", ra, decl);
-        std::printf("lstr = %lf,lsts = %lf,\n", lstr, lsts);
-        std::printf("ar =   %lf,as =   %lf \n", ar, as);
+        print("For ra,decl. of %lf,%lf: \n", ra, decl);
+        print("lstr = %lf,lsts = %lf,\n", lstr, lsts);
+        print("ar =   %lf,as =   %lf \n", ar, as);
     }
 }

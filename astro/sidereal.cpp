@@ -1,10 +1,10 @@
 #include "astro/sidereal.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 double greenwich_sidereal_time(double jd, double f) {
@@ -29,7 +29,7 @@ double greenwich_sidereal_time(double jd, double f) {
         g = g - 24.0;
     }
     if constexpr (trace_on != 0) {
-        std::printf("For jd = %lf,f = %lf,gst = %lf \n", jd, f, g);
+        print("For jd = %lf,f = %lf,gst = %lf \n", jd, f, g);
     }
     return g;
 }

@@ -1,9 +1,9 @@
 #include "astro/sun_position.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/angles.hpp"
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 namespace {
@@ -38,7 +38,7 @@ double solar_longitude(double days) {
     double lambda_deg = rad_to_deg(v) + longitude_of_perigee_deg;
     lambda_deg = wrap_degrees(lambda_deg);
     if constexpr (trace_on != 0) {
-        std::printf("Solar Longitude for %lf days is %lf \n", days, lambda_deg);
+        print("Solar Longitude for %lf days is %lf \n", days, lambda_deg);
     }
     return lambda_deg;
 }
@@ -49,6 +49,6 @@ void ecliptic_to_equatorial(double longitude, double& ra, double& dec) {
     ra = atan2_deg(std::sin(lon_rad) * std::cos(obliquity_rad), std::cos(lon_rad)) / 15.0;
     dec = asin_deg(std::sin(obliquity_rad) * std::sin(lon_rad));
     if constexpr (trace_on != 0) {
-        std::printf("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
+        print("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
     }
 }

@@ -1,13 +1,15 @@
 // Today's sunrise and sunset, from one reading of the platform's clock.
 #pragma once
 
-#include <cstdint>
-#include <ctime>
-
-// Given the local broken-down time of the present moment (years from 1900,
-// months from 0, the daylight-saving flag as the platform reports it),
-// writes the clock times of sunrise and sunset of that local date, in EDT
-// (zone offset 4) while daylight-saving time is in effect, else in EST (5).
-// The year must fit 16 bits.
-void sun_times_now(const std::tm& now, std::int16_t& rise_hour, std::int16_t& rise_minute,
-                   std::int16_t& set_hour, std::int16_t& set_minute);
+// The today path.  Reads the platform's clock once, as local broken-down
+// time, and makes from that one reading the date line, the zone and the
+// moment that the times are computed for, so that the date line and the
+// times belong to the same moment: two readings could fall on either side
+// of a midnight or of a change to or from summer time.  The zone is EDT
+// (offset 4) while the reading says that summer time is in effect
+// (tm_isdst non-zero), else EST (5).  Prints the header and the date line,
+// the report line and the two usage lines, and returns the exit status 0.
+// Refuses, after the header, a clock that cannot be read as a local date
+// and a year outside 16 bits, ending the run with status 1; a year before
+// 1583 is refused inside the computation, after the date line.
+int report_today();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
@@ -10,6 +9,7 @@
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
+#include "front/standard_output.hpp"
 #include "sun/site.hpp"
 
 namespace {
@@ -33,14 +33,14 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
     const double to_event_hours = wrap_hours(st1 - lst_midnight);
     const double frac = to_event_hours / sidereal_hours_per_day;
     if constexpr (trace_on != 0) {
-        std::printf("about %lf hours from midnight to %s \n", to_event_hours, event);
-        std::printf("%lf is how far %s is into the day \n", frac, event);
+        print("about %lf hours from midnight to %s \n", to_event_hours, event);
+        print("%lf is how far %s is into the day \n", frac, event);
     }
     // A jump of more than an hour means the second day's value passed 24.
     if (std::fabs(st2 - st1) > 1.0) {
         st2 = 24.0 + st2;
         if constexpr (trace_on != 0) {
-            std::printf("%s corrected from %lf to %lf \n", name, st2 - 24.0, st2);
+            print("%s corrected from %lf to %lf \n", name, st2 - 24.0, st2);
         }
     }
     return wrap_hours((1 - frac) * st1 + frac * st2);
@@ -51,7 +51,7 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
     std::int16_t d;
     std::int16_t m;
     hours_to_clock(degrees, d, m);
-    std::printf(format, d, m);
+    print(format, d, m);
 }
 
 // The sun's altitude and azimuth at the local time of day asked for, from
@@ -78,7 +78,7 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
     double alt;
     double az;
     horizon_coords(ra_mean, dec_mean, gst_now, alt, az);
-    std::printf("The sun is at:   ");
+    print("The sun is at:   ");
     print_angle("Azimuth: %3d %02d'  ", az);
     print_angle("Altitude: %3d %02d'\n", alt);
 }
@@ -89,8 +89,8 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
                std::int16_t minute, std::int16_t second, std::int16_t zone, std::int16_t& rise_hour,
                std::int16_t& rise_minute, std::int16_t& set_hour, std::int16_t& set_minute) {
     if constexpr (trace_on != 0) {
-        std::printf("Date: %d/%d/%d, Time: %d:%d:%d,Tz: %d,Lat: %lf,Lon: %lf \n", month, day, year,
-                    hour, minute, second, zone, site_latitude, site_longitude);
+        print("Date: %d/%d/%d, Time: %d:%d:%d,Tz: %d,Lat: %lf,Lon: %lf \n", month, day, year, hour,
+              minute, second, zone, site_latitude, site_longitude);
     }
     calc_year = year;
     calc_zone = zone;
@@ -115,13 +115,13 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     const double lst_midnight =
         wrap_hours(greenwich_sidereal_time(jd - 0.5, zone / 24.0 + 0.5) - site_longitude / 15.0);
     if constexpr (trace_on != 0) {
-        std::printf("local sidereal time of midnight is %lf \n", lst_midnight);
+        print("local sidereal time of midnight is %lf \n", lst_midnight);
     }
 
     const double rise_lst = interpolate_event(st1r, st2r, lst_midnight, "dawn", "st2r");
     const double set_lst = interpolate_event(st1s, st2s, lst_midnight, "sunset", "st2s");
     if constexpr (trace_on != 0) {
-        std::printf("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
+        print("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
     }
 
     // The azimuths of rising and setting, interpolated: they only feed the
@@ -139,7 +139,7 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     [[maybe_unused]] const double da = asin_deg(tan_deg(centre_below_horizon_deg) / tan_deg(psi));
     const double dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
     if constexpr (trace_on != 0) {
-        std::printf("Corrections: dt = %lf,da = %lf \n", dt, da);
+        print("Corrections: dt = %lf,da = %lf \n", dt, da);
     }
 
     lst_to_local(rise_lst - dt, jd, rise_hour, rise_minute);

@@ -1,4 +1,4 @@
-// The watch on standard output: the error it reports is that of the first
+// Standard output's one way out: the error it reports is that of the first
 // write that failed, whatever came after it.
 #include "front/standard_output.hpp"
 
@@ -27,46 +27,52 @@ void write_to_full_device() {
 TEST(StandardOutput, ReportsTheFirstFailedWrite) {
     struct Case {
         const char* name;
-        bool kept_at_once;  // or only as the run ends
         void (*after_the_failure)();
         const char* out;
     };
     const Case cases[] = {
-        {"a later write fails otherwise", true,
+        {"a later write fails otherwise",
          [] {
              close(STDOUT_FILENO);
-             std::printf("lost as well\n");
-             errno = ENOENT;
+             print("lost as well\n");
          },
          ""},
-        {"a later write succeeds", true,
+        {"a later write succeeds",
          [] {
              dup2(captured, STDOUT_FILENO);
-             std::printf("written\n");
-             errno = ENOENT;
+             print("written\n");
          },
          "written\n"},
-        {"nothing after it", false, [] {}, ""},
+        {"nothing after it", [] {}, ""},
     };
     for (const Case& c : cases) {
         const RunResult run = run_in_child([&] {
-            watch_standard_output();
-            std::printf("kept\n");
+            print("kept\n");
             // Nothing has failed yet, whatever errno says.
             errno = ENOENT;
-            keep_write_error();
             write_to_full_device();
-            std::printf("lost\n");
-            if (c.kept_at_once) {
-                keep_write_error();
-            }
+            print("lost\n");
             c.after_the_failure();
+            // Nor does what sets errno later change the error named.
+            errno = ENOENT;
             std::exit(0);
         });
         EXPECT_EQ(run.out, std::string("kept\n") + c.out) << c.name;
         EXPECT_EQ(run.err, "dawnly: write error: No space left on device\n") << c.name;
         EXPECT_EQ(run.status, 1) << c.name;
     }
+}
+
+// Whatever a run prints, it ends as it would have when every write and the
+// close succeed, and standard output is closed as it ends.
+TEST(StandardOutput, AllWrittenEndsAsItWouldHave) {
+    const RunResult run = run_in_child([] {
+        print("%s %d\n", "written", 1);
+        std::exit(0);
+    });
+    EXPECT_EQ(run.out, "written 1\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace
