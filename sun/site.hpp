@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#ifndef DAWNLY_TRACE_ON
-#define DAWNLY_TRACE_ON 0
-#endif
-#ifndef DAWNLY_REPORT_ON
-#define DAWNLY_REPORT_ON 0
+// The build sets both switches, to 0 or 1, for every source alike: a source
+// compiled without them would see other inline values than the rest of the
+// program, and break the one-definition rule without a word.
+#if !defined(DAWNLY_TRACE_ON) || !defined(DAWNLY_REPORT_ON)
+#error "DAWNLY_TRACE_ON and DAWNLY_REPORT_ON must both be defined, to 0 or 1"
 #endif
 
 // Latitude of the site, degrees north.

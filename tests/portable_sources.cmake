@@ -6,6 +6,7 @@ set(failed 0)
 foreach(source IN LISTS sources)
   execute_process(
     COMMAND ${COMPILER} -std=c++20 -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L -I${SOURCE_DIR}
+            -DDAWNLY_TRACE_ON=1 -DDAWNLY_REPORT_ON=1
             -fsyntax-only ${source}
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
