@@ -11,6 +11,7 @@
 #include "astro/sun_position.hpp"
 #include "front/standard_output.hpp"
 #include "sun/site.hpp"
+#include "sun/sun_times_steps.hpp"
 
 namespace {
 
@@ -23,11 +24,8 @@ constexpr double sidereal_hours_per_day = 24.07;
 // and sunset (refraction and the sun's half-width), degrees.
 constexpr double centre_below_horizon_deg = 0.835608;
 
-// Given the local sidereal times st1 and st2 of an event (rising or setting)
-// for the sun's places at 0h UT of the date and a day later, and the local
-// sidereal time at local midnight, returns the event's sidereal time
-// interpolated at the fraction of the day at which it falls, in [0, 24].
-// event and name only label the trace lines.
+}  // namespace
+
 double interpolate_event(double st1, double st2, double lst_midnight, const char* event,
                          const char* name) {
     const double to_event_hours = wrap_hours(st1 - lst_midnight);
@@ -46,6 +44,28 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
     return wrap_hours((1 - frac) * st1 + frac * st2);
 }
 
+double interpolate_azimuth(double a1, double a2) {
+    return 360.0 * a1 / (a1 - a2 + 360.0);
+}
+
+void horizon_correction(double dec_mean, double& dt, double& da) {
+    const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
+    const double y = asin_deg(sin_deg(centre_below_horizon_deg) / sin_deg(psi));
+    da = asin_deg(tan_deg(centre_below_horizon_deg) / tan_deg(psi));
+    dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
+}
+
+double mean_right_ascension(double ra1, double ra2) {
+    // Across 0h of right ascension the mean is taken through 24.
+    double ra_mean = ra1 < ra2 ? (ra1 + ra2) / 2.0 : (ra1 + ra2 + 24.0) / 2.0;
+    if (ra_mean > 24.0) {
+        ra_mean = ra_mean - 24.0;
+    }
+    return ra_mean;
+}
+
+namespace {
+
 // Prints an angle in whole degrees and minutes of arc.
 [[maybe_unused]] void print_angle(const char* format, double degrees) {
     std::int16_t d;
@@ -59,11 +79,7 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
 [[maybe_unused]] void report_position(double ra1, double ra2, double dec_mean, double jd,
                                       std::int16_t hour, std::int16_t minute, std::int16_t second,
                                       std::int16_t zone) {
-    // Across 0h of right ascension the mean is taken through 24.
-    double ra_mean = ra1 < ra2 ? (ra1 + ra2) / 2.0 : (ra1 + ra2 + 24.0) / 2.0;
-    if (ra_mean > 24.0) {
-        ra_mean = ra_mean - 24.0;
-    }
+    const double ra_mean = mean_right_ascension(ra1, ra2);
     // Universal Time of the moment as a fraction of the day from 0h of the
     // date, then split as a Greenwich noon plus the days since it.
     double ut_frac = (frac_hours(hour, minute, second) + zone) / 24.0;
@@ -126,18 +142,17 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
 
     // The azimuths of rising and setting, interpolated: they only feed the
     // report (report_on).
-    [[maybe_unused]] const double az_rise = 360.0 * ar1 / (ar1 - ar2 + 360.0);
-    [[maybe_unused]] const double az_set = 360.0 * as1 / (as1 - as2 + 360.0);
+    [[maybe_unused]] const double az_rise = interpolate_azimuth(ar1, ar2);
+    [[maybe_unused]] const double az_set = interpolate_azimuth(as1, as2);
 
     // The sun's centre is centre_below_horizon_deg below the geometric
     // horizon at the moment we call sunrise or sunset: rising comes dt
     // earlier and setting dt later, and both points move da toward the
     // north; da only feeds the trace and the report.
     const double dec_mean = (dec1 + dec2) / 2.0;
-    const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
-    const double y = asin_deg(sin_deg(centre_below_horizon_deg) / sin_deg(psi));
-    [[maybe_unused]] const double da = asin_deg(tan_deg(centre_below_horizon_deg) / tan_deg(psi));
-    const double dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
+    double dt;
+    double da;
+    horizon_correction(dec_mean, dt, da);
     if constexpr (trace_on != 0) {
         print("Corrections: dt = %lf,da = %lf \n", dt, da);
     }

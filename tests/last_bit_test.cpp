@@ -3,16 +3,20 @@
 // the epoch rounded to -3.762863, a trailing constant 30.6 for 30.6001,
 // whole turns of 24 h added to a sum and reduced away again) would change
 // the double even where six decimals or the clock minute do not show it.
-// The references hold for this platform's libm (glibc); the trigonometric
-// functions of another may differ in the last bit.
+// Every reference is this implementation's own result, on x86-64 with glibc's
+// libm: it detects a change in the arithmetic and cannot tell right from
+// wrong (the tests of each routine do that, to six decimals).  The
+// trigonometric functions of another libm may differ in the last bit.
 #include <gtest/gtest.h>
 
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
+#include "astro/horizon.hpp"
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
 #include "sun/site.hpp"
+#include "sun/sun_times_steps.hpp"
 
 namespace {
 
@@ -52,6 +56,65 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         {"rise_set_lst lsts", lsts, 0x1.3aa55a95cb97fp+2},
         {"rise_set_lst ar", ar, 0x1.d956dda79eec5p+6},
         {"rise_set_lst as", as, 0x1.e354912c3089ep+7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got, c.want) << c.what << ": " << std::hexfloat << c.got << " against "
+                                 << c.want;
+    }
+}
+
+// The steps inside sun_times and the position report, with inputs as the
+// trace prints them for the dates named.
+TEST(LastBit, SunTimesAndHorizonKeepTheirOrderOfOperations) {
+    double dt_autumn, da_autumn, dt_summer, da_summer;
+    horizon_correction(-3.382112, dt_autumn, da_autumn);
+    horizon_correction(22.638947, dt_summer, da_summer);
+    double alt_noon, az_noon, alt_night, az_night, alt_dawn, az_dawn, alt_north, az_north;
+    // 1988-10-01 at noon EST, and at 22:00 EDT, west of south below the
+    // horizon.
+    horizon_coords(12.522249, -3.382112, 17.709396, alt_noon, az_noon);
+    horizon_coords(12.522249, -3.382112, 2.734037, alt_night, az_night);
+    // 2040-01-15 at 08:00:01 EDT, east of south just below the horizon.
+    horizon_coords(19.794593, -21.136833, 19.638130, alt_dawn, az_dawn);
+    // A star north of the zenith, rising in the north-east.
+    horizon_coords(6.0, 60.0, 8.0, alt_north, az_north);
+    const Exact cases[] = {
+        // 1988-10-01.
+        {"interpolate_event, rising", interpolate_event(6.631324, 6.708688, 0.076541, "", ""),
+         0x1.a9c0c9ef458b4p+2},
+        {"interpolate_event, setting", interpolate_event(18.352796, 18.396190, 0.076541, "", ""),
+         0x1.262c02d5bff4bp+4},
+        // 1988-07-06: the rising sidereal time passes 24 between the days.
+        {"interpolate_event, rising past 24",
+         interpolate_event(23.965318, 0.039297, 18.359786, "", ""), 0x1.7fb882c03f01ap+4},
+        // 1988-01-05: the setting one passes 24, and the interpolation is
+        // taken back below it.
+        {"interpolate_event, setting past 24",
+         interpolate_event(23.943701, 0.022728, 6.334888, "", ""), 0x1.8d0661bdccp-10},
+        {"interpolate_azimuth, rising", interpolate_azimuth(93.811078, 94.274743),
+         0x1.77ba6d905333dp+6},
+        {"interpolate_azimuth, setting", interpolate_azimuth(266.188922, 265.725257),
+         0x1.09d8b5b71ebf4p+8},
+        {"horizon_correction dt, 1988-10-01", dt_autumn, 0x1.115faeb7568f4p-4},
+        {"horizon_correction da, 1988-10-01", da_autumn, 0x1.18b003cc5ced8p-1},
+        {"horizon_correction dt, 1988-07-06", dt_summer, 0x1.331e71c33c7a6p-4},
+        {"horizon_correction da, 1988-07-06", da_summer, 0x1.3b55e5962cc7p-1},
+        {"mean_right_ascension, 1988-10-01", mean_right_ascension(12.492060, 12.552439),
+         0x1.90b644955b468p+3},
+        // 2000-03-20: across 0h, the mean through 24 and taken back below it.
+        {"mean_right_ascension across 0h", mean_right_ascension(23.981725, 0.042471),
+         0x1.8c6d612c6bp-7},
+        // Across 0h, where the mean through 24 stays below it.
+        {"mean_right_ascension across 0h, below 24", mean_right_ascension(23.9, 0.01),
+         0x1.7f47ae147ae14p+4},
+        {"horizon_coords alt, 1988-10-01 noon", alt_noon, 0x1.a79d549ee5626p+5},
+        {"horizon_coords az, 1988-10-01 noon", az_noon, 0x1.536859feba0fdp+7},
+        {"horizon_coords alt, 1988-10-01 22:00", alt_night, -0x1.106f6bc57567cp+5},
+        {"horizon_coords az, 1988-10-01 22:00", az_night, 0x1.22ed8e070e0d3p+8},
+        {"horizon_coords alt, 2040-01-15 08:00:01", alt_dawn, -0x1.0fd69178e404bp+3},
+        {"horizon_coords az, 2040-01-15 08:00:01", az_dawn, 0x1.b7042099d8b64p+6},
+        {"horizon_coords alt, north of the zenith", alt_north, 0x1.70844b6ba03cap+5},
+        {"horizon_coords az, north of the zenith", az_north, 0x1.1d4a87cddd75ap+5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got, c.want) << c.what << ": " << std::hexfloat << c.got << " against "
