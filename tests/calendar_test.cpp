@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -46,28 +47,36 @@ TEST(JulianDate, GregorianDatesAtZeroHoursUT) {
     }
 }
 
-TEST(JulianDate, EveryDayIsTheDayBeforePlusOne) {
-    // Counted independently, from month lengths and the Gregorian leap
-    // rule, from 1583 January 1 to the last day a 16-bit year holds.
-    const int month_days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    double expected = 2299238.5;  // 1583 January 1
+// The Julian date at 0h UT of a date, from the standard library's own civil
+// calendar: its days from 1970 January 1, whose 0h UT is JD 2440587.5.
+double civil_jd(const std::chrono::year_month_day& date) {
+    return static_cast<double>(std::chrono::sys_days{date}.time_since_epoch().count()) + 2440587.5;
+}
+
+// Every day from 1583 January 1 to the last day a 16-bit year holds.
+TEST(JulianDate, EveryDayAsTheStandardCivilCalendarCountsIt) {
+    using namespace std::chrono;
     for (int year = 1583; year <= 32767; ++year) {
         const auto y = static_cast<std::int16_t>(year);
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         // January 0 is December 31 of the year before.
-        if (julian_date(1, 0, y) != expected - 1.0) {
-            FAIL() << year << "-01-00 is " << julian_date(1, 0, y) << ", not " << expected - 1.0;
+        const year_month_day january_0{std::chrono::year{year - 1}, December, 31d};
+        const double january_0_jd = civil_jd(january_0);
+        if (julian_date(1, 0, y) != january_0_jd) {
+            FAIL() << year << "-01-00 is " << julian_date(1, 0, y) << ", not " << january_0_jd;
         }
-        for (int month = 1; month <= 12; ++month) {
-            const int days = month_days[month - 1] + (month == 2 && leap ? 1 : 0);
-            for (int day = 1; day <= days; ++day) {
+        for (unsigned month = 1; month <= 12; ++month) {
+            const year_month_day_last last{std::chrono::year{year},
+                                           month_day_last{std::chrono::month{month}}};
+            for (unsigned day = 1; day <= static_cast<unsigned>(last.day()); ++day) {
+                const year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                          std::chrono::day{day}};
+                const double expected = civil_jd(date);
                 const double jd = julian_date(static_cast<std::int16_t>(month),
                                               static_cast<std::int16_t>(day), y);
                 if (jd != expected) {
                     FAIL() << year << "-" << month << "-" << day << " is " << jd << ", not "
                            << expected;
                 }
-                expected += 1.0;
             }
         }
     }

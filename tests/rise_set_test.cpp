@@ -16,6 +16,8 @@ Crossing crossing(double ra, double decl) {
     return c;
 }
 
+// Worked by hand: a body on the equator is above the horizon for half a
+// day at any latitude.
 TEST(RiseSetLst, BodyOnTheEquatorRisesDueEastSixHoursBeforeTransit) {
     struct Case {
         double ra, lstr, lsts;
@@ -31,6 +33,8 @@ TEST(RiseSetLst, BodyOnTheEquatorRisesDueEastSixHoursBeforeTransit) {
     }
 }
 
+// Worked by hand to six decimals, in 50-digit arithmetic (Python's mpmath):
+// cos H = -tan(33.2) tan(decl) and cos A = sin(decl) / cos(33.2).
 TEST(RiseSetLst, SolsticeDeclinations) {
     constexpr double tol = 5e-7;
     const Crossing summer = crossing(12, 23.44);

@@ -4,7 +4,11 @@
 
 namespace {
 
-// Reference values are given to six decimals.
+// Reference values are given to six decimals, the trace's.  Each was worked
+// by hand: the same formulas and constants (Duffett-Smith's, as the header
+// gives them), Kepler's equation iterated to the same tolerance, in 50-digit
+// arithmetic (Python's mpmath) rather than in doubles.  They hold the
+// formulas, not the order of the double operations: LastBit does that.
 constexpr double six_decimals = 5e-7;
 
 TEST(SolarLongitude, AndEquatorialPlaceThroughTheYears) {
@@ -32,6 +36,8 @@ TEST(SolarLongitude, AndEquatorialPlaceThroughTheYears) {
     EXPECT_NEAR(solar_longitude(-144000), 183.721332, six_decimals);
 }
 
+// Worked by hand: at the equinoxes and solstices the right ascension is a
+// whole quarter of the day and the declination 0 or the obliquity.
 TEST(EclipticToEquatorial, CardinalLongitudes) {
     double ra = -1;
     double dec = -1;
