@@ -32,6 +32,8 @@ TEST(HorizonCoords, ReferencePositions) {
         {6, 23.44, 11.6, 80.2400001028, 179.999997773655},  // 80.24, 180
         {0, 0, 11.6, 4.30264e-7, 269.999999821283},         // 0, 270
         {0, 0, 23.6, -6.02370e-7, 89.9999997086602},        // 0, 90
+        // 3.2 degrees from the zenith, where 1 - sin^2(alt) is small.
+        {6, 30, 11.6, 86.8000001028, 179.999993618083},  // 86.8, 180
     };
     for (const auto& c : cases) {
         const Place p = place(c.ra, c.decl, c.gmt);

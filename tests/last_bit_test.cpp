@@ -39,6 +39,9 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         // Just after 0h of sidereal time, with no turn to take away.
         {"greenwich_sidereal_time, 1988-01-06 17h UT", greenwich_sidereal_time(2447167.0, 5 / 24.0),
          0x1.120c6324ee88p-5},
+        // Just after 0h of sidereal time, under 0.01 h.
+        {"greenwich_sidereal_time, 1988-10-01 23:20:21 UT",
+         greenwich_sidereal_time(2447435.0, 40821 / 86400.0), 0x1.b5e304d324cp-13},
         // 307 centuries from J2000.0 (32767 January 1), where the square and
         // cube terms count.
         {"greenwich_sidereal_time, 32767-01-01 0h UT", greenwich_sidereal_time(13688960.0, 0.5),
@@ -49,6 +52,8 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
          0x1.411417cbff41p+0},
         // A mean anomaly that the epoch's -3.76 degrees take below 0.
         {"solar_longitude(1)", solar_longitude(1), 0x1.17b9717936969p+8},
+        // A residual just over the tolerance after the first update.
+        {"solar_longitude(28)", solar_longitude(28), 0x1.33388bb60844cp+8},
         {"solar_longitude(3002)", solar_longitude(3002), 0x1.679bb50703bf9p+8},
         {"solar_longitude(3197)", solar_longitude(3197), 0x1.7812b8da1914ep+7},
         {"solar_longitude(-144000)", solar_longitude(-144000), 0x1.6f71527476481p+7},
@@ -104,6 +109,8 @@ TEST(LastBit, SunTimesAndHorizonKeepTheirOrderOfOperations) {
         // 2000-03-20: across 0h, the mean through 24 and taken back below it.
         {"mean_right_ascension across 0h", mean_right_ascension(23.981725, 0.042471),
          0x1.8c6d612c6bp-7},
+        // Across 0h, where the mean through 24 is 24 itself, kept.
+        {"mean_right_ascension across 0h, at 24", mean_right_ascension(23.0, 1.0), 24.0},
         // Across 0h, where the mean through 24 stays below it.
         {"mean_right_ascension across 0h, below 24", mean_right_ascension(23.9, 0.01),
          0x1.7f47ae147ae14p+4},

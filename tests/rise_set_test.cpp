@@ -49,11 +49,29 @@ TEST(RiseSetLst, SolsticeDeclinations) {
     EXPECT_NEAR(winter.as, 241.615323, tol);
 }
 
+// At 33.2 N a body of declination 56.8 just grazes the horizon: the sine of
+// its declination over the cosine of the latitude is 1 to the bit.
+TEST(RiseSetLst, GrazingBodyRisesDueNorthHalfADayBeforeItSets) {
+    const Crossing c = crossing(3, 56.8);
+    EXPECT_NEAR(c.lstr, 15.0, 5e-7);
+    EXPECT_NEAR(c.lsts, 15.0, 5e-7);
+    EXPECT_EQ(c.ar, 0.0);
+    EXPECT_EQ(c.as, 360.0);
+}
+
 TEST(RiseSetLst, RefusesABodyThatNeverRisesOrSets) {
-    for (const double decl : {60.0, -60.0}) {
-        const RunResult run = run_in_child([&] { crossing(3, decl); });
-        EXPECT_EQ(run.out, "The object is circumpolar\n");
-        EXPECT_EQ(run.status, 1);
+    struct Case {
+        double decl;
+        bool refused;
+    };
+    const Case cases[] = {
+        {60.0, true},  {-60.0, true},  {56.82, true},  {-56.82, true},
+        {56.8, false}, {-56.8, false}, {56.78, false}, {-56.78, false},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = run_in_child([&] { crossing(3, c.decl); });
+        EXPECT_EQ(run.out, c.refused ? "The object is circumpolar\n" : "") << c.decl;
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.decl;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "sun/sun_times.hpp"
+#include "sun/sun_times_steps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,15 @@ TEST(SunTimes, ReferenceDates) {
         EXPECT_EQ(times(c.year, c.month, c.day, c.zone), c.expected)
             << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
     }
+}
+
+// The second day's sidereal time is taken past 24 only for a jump of more
+// than an hour: an event half a day from midnight, between 5 h and 6 h, or
+// between 5 h and 6.0004 h taken to 30.0004 h.
+TEST(SunTimes, InterpolationTakesTheSecondDayPast24OnlyForAJumpOfMoreThanAnHour) {
+    const double half_a_day = 5.0 - 24.07 / 2;
+    EXPECT_NEAR(interpolate_event(5.0, 6.0, half_a_day, "", ""), 5.5, 1e-9);
+    EXPECT_NEAR(interpolate_event(5.0, 6.0004, half_a_day, "", ""), 17.5002, 1e-9);
 }
 
 TEST(SunTimes, TimeOfDayDoesNotMoveTheEvents) {
