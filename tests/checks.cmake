@@ -42,6 +42,12 @@ endforeach()
 set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3)
 set_tests_properties(package_testbed PROPERTIES FIXTURES_SETUP dawnly_testbed)
 set_tests_properties(package_lintian package_hardening PROPERTIES FIXTURES_REQUIRED dawnly_deb)
+# reprotest builds twice more, with the tests: its own label, which the
+# release preset runs and the check preset leaves out.
+add_test(NAME reprotest
+         COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
 set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
 add_test(NAME distcheck
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck

@@ -6,6 +6,10 @@
 #                dh_auto_test
 #   lintian      lintian at every severity on the .changes: not one tag
 #   hardening    hardening-check on the package's /usr/bin/dawnly
+#   reprotest    the same sources built twice by reprotest, the second time
+#                with all its default variations (faketime, another path,
+#                umask, locale, time zone, file order, CPUs...): the tests
+#                pass in both and the packages are the same bytes
 #   testbed      a minimal tree of this Debian release made by mmdebstrap,
 #                kept between runs
 #   autopkgtest  debian/tests on the built package, in a copy of the testbed
@@ -52,7 +56,6 @@ if(STEP STREQUAL "build")
   run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
       -o "${WORK_DIR}/source.tar" ${commit})
   run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
-  file(REMOVE "${WORK_DIR}/source.tar")
   execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"
                   OUTPUT_FILE "${WORK_DIR}/build.log" ERROR_FILE "${WORK_DIR}/build.log"
                   RESULT_VARIABLE status)
@@ -70,6 +73,21 @@ elseif(STEP STREQUAL "hardening")
   # Control-flow protection cannot show: Debian 12's C runtime start files
   # carry no IBT or SHSTK mark, so no program linked with them can.
   run(hardening-check --nocfprotection "${WORK_DIR}/installed/usr/bin/dawnly")
+elseif(STEP STREQUAL "reprotest")
+  set(dir "${WORK_DIR}/reprotest")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  run(tar -C "${dir}" -xf "${WORK_DIR}/source.tar")
+  cmake_host_system_information(RESULT cpus QUERY NUMBER_OF_LOGICAL_CORES)
+  execute_process(COMMAND reprotest --min-cpus=${cpus} --store-dir "${dir}/out" . -- null
+                  WORKING_DIRECTORY "${dir}/dawnly-${version}" OUTPUT_FILE "${dir}/log" ERROR_FILE "${dir}/log"
+                  RESULT_VARIABLE status)
+  file(STRINGS "${dir}/log" said REGEX "^(INFO:reprotest:build \"|No differences|Reproduction|.*tests passed)")
+  string(REPLACE ";" "\n" said "${said}")
+  message(STATUS "${said}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "reprotest failed (${status}); its log: ${dir}/log")
+  endif()
 elseif(STEP STREQUAL "testbed")
   need_root("making the testbed")
   set(testbed "${TESTBED_DIR}/testbed.tar")
