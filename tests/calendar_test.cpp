@@ -129,6 +129,10 @@ TEST(HoursToClock, RoundsToTheNearestMinute) {
         // Either side of 29.5 leftover seconds, where the minute starts to round up.
         {12 + 15 / 60.0 + 29.45 / 3600, 12, 15},
         {12 + 15 / 60.0 + 29.55 / 3600, 12, 16},
+        // And within a microsecond of it, where the leftover seconds with
+        // the half added are 30 to six decimals.
+        {12 + 15 / 60.0 + 29.4999996 / 3600, 12, 15},
+        {12 + 15 / 60.0 + 29.5000004 / 3600, 12, 16},
         // Exactly 29.5 leftover seconds (30.0 to the bit with the half added)
         // stay in their minute.
         {29.5 / 3600, 0, 0},
