@@ -104,7 +104,12 @@ inline RunResult today(const char* program, const char* moment,
             ADD_FAILURE() << "date +%s: " << clock.err;
         }
         const long long offset = std::stoll(faketime.substr(1)) - std::stoll(clock.out);
-        faketime = (offset < 0 ? "" : "+") + std::to_string(offset);
+        // Not "+" + digits: g++ 12 takes that inlined copy for an overlap
+        // (-Wrestrict) in a release build.
+        faketime = std::to_string(offset);
+        if (offset >= 0) {
+            faketime.insert(0, 1, '+');
+        }
     }
     return run_at(program, faketime, args, {"TZ=America/New_York"}, output);
 }
