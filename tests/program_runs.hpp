@@ -99,7 +99,12 @@ inline RunResult today(const char* program, const char* moment,
         // As an offset from the real clock: a second late does not matter
         // far from a change of date.
         const long long offset = std::stoll(faketime.substr(1)) - std::time(nullptr);
-        faketime = (offset < 0 ? "" : "+") + std::to_string(offset);
+        // Not "+" + digits: g++ 12 takes that inlined copy for an overlap
+        // (-Wrestrict) in a release build.
+        faketime = std::to_string(offset);
+        if (offset >= 0) {
+            faketime.insert(0, 1, '+');
+        }
     }
     return run_at(program, faketime, args, {"TZ=America/New_York"}, output);
 }
