@@ -1,32 +1,55 @@
-# Checks beyond the test suite, each a labelled test.
+# Checks beyond the test suites, each a labelled test.
 
 # clang-tidy with the checks of .clang-tidy over every source in this
-# build's compile database (all of them dawnly's); any finding is an error.
-if(DAWNLY_TIDY)
+# tree's compile database, all of them dawnly's; any finding is an error.
+# The fuzz tree compiles only the harness, and tidies it alone.
+if(DAWNLY_TIDY OR DAWNLY_FUZZ)
   find_program(RUN_CLANG_TIDY NAMES run-clang-tidy-14 run-clang-tidy REQUIRED)
-  add_test(NAME tidy COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet
+  if(DAWNLY_FUZZ)
+    set(name tidy_fuzz_harness)
+    set(only "tests/fuzz_date_path[.]cpp$")
+  else()
+    set(name tidy)
+    set(only "")
+  endif()
+  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(tidy PROPERTIES LABELS tidy)
+  set_tests_properties(${name} PROPERTIES LABELS tidy)
 endif()
 
 if(NOT DAWNLY_CHECK_ALL)
   return()
 endif()
-# Every other configuration of CMakePresets.json, each built in its own
-# tree under build/ and checked by its own tests, so that one workflow runs
-# everything that CI runs and a failure names its configuration.
-foreach(preset sanitize clang fuzz tidy)
-  add_test(NAME ${preset} COMMAND ${CMAKE_COMMAND} --workflow --preset ${preset}
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${preset} PROPERTIES LABELS ${preset} PROCESSORS 4)
+# Every other configuration of CMakePresets.json, each configured from its
+# preset into a tree under this one, built, and checked by its own tests,
+# so that one workflow runs everything that CI runs and a failure names its
+# configuration; the cross targets' tests hold their programs to the
+# outputs of the table that this tree's programs are held to. Each needs
+# what it builds with.
+find_program(DAWNLY_CLANGXX clang++ REQUIRED)
+foreach(triplet i686-linux-gnu arm-linux-gnueabihf aarch64-linux-gnu)
+  find_program(DAWNLY_${triplet}_GXX ${triplet}-g++ REQUIRED)
 endforeach()
-
-# The cross builds, each compared byte for byte with this build's programs.
-foreach(target i686 armhf aarch64)
-  add_test(NAME cross_${target}
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tools/cross-check ${target} $<TARGET_FILE_DIR:dawnly_plain>
+foreach(qemu i386 arm aarch64)
+  find_program(DAWNLY_QEMU_${qemu} qemu-${qemu} REQUIRED)
+endforeach()
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+foreach(preset sanitize clang fuzz i686 armhf aarch64)
+  if(preset MATCHES "^(i686|armhf|aarch64)$")
+    set(label cross)
+  else()
+    set(label ${preset})
+  endif()
+  set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
+  add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(cross_${target} PROPERTIES LABELS cross PROCESSORS 4)
+  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree})
+  add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
+                                  --no-tests=error --parallel ${jobs})
+  set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} FIXTURES_SETUP ${preset}_configured)
+  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} PROCESSORS 4
+                       FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
+  set_tests_properties(${preset} PROPERTIES LABELS ${label} PROCESSORS 2 FIXTURES_REQUIRED ${preset}_built)
 endforeach()
 
 # The release: the package held to lintian and hardening-check; then the
