@@ -12,9 +12,10 @@ if(DAWNLY_TIDY OR DAWNLY_FUZZ)
     set(name tidy)
     set(only "")
   endif()
-  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet ${only}
+  # Six at a time: clang-tidy takes up to a gigabyte a file.
+  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 6 ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS tidy)
+  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 6)
 endif()
 
 if(NOT DAWNLY_CHECK_ALL)
@@ -25,7 +26,8 @@ endif()
 # so that one workflow runs everything that CI runs and a failure names its
 # configuration; the cross targets' tests hold their programs to the
 # outputs of the table that this tree's programs are held to. Each needs
-# what it builds with.
+# what it builds with. Each build and each run of tests takes the number of
+# processors that it claims, so that ctest --parallel bounds the whole.
 find_program(DAWNLY_CLANGXX clang++ REQUIRED)
 foreach(triplet i686-linux-gnu arm-linux-gnueabihf aarch64-linux-gnu)
   find_program(DAWNLY_${triplet}_GXX ${triplet}-g++ REQUIRED)
@@ -33,7 +35,6 @@ endforeach()
 foreach(qemu i386 arm aarch64)
   find_program(DAWNLY_QEMU_${qemu} qemu-${qemu} REQUIRED)
 endforeach()
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 foreach(preset sanitize clang fuzz i686 armhf aarch64)
   if(preset MATCHES "^(i686|armhf|aarch64)$")
     set(label cross)
@@ -43,13 +44,13 @@ foreach(preset sanitize clang fuzz i686 armhf aarch64)
   set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
   add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree})
+  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 4)
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
-                                  --no-tests=error --parallel ${jobs})
+                                  --no-tests=error --parallel 4)
   set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} FIXTURES_SETUP ${preset}_configured)
   set_tests_properties(${preset}_build PROPERTIES LABELS ${label} PROCESSORS 4
                        FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
-  set_tests_properties(${preset} PROPERTIES LABELS ${label} PROCESSORS 2 FIXTURES_REQUIRED ${preset}_built)
+  set_tests_properties(${preset} PROPERTIES LABELS ${label} PROCESSORS 4 FIXTURES_REQUIRED ${preset}_built)
 endforeach()
 
 # The release: the package held to lintian and hardening-check; then the
