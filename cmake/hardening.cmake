@@ -23,9 +23,11 @@
 # it (CXXFLAGS=-fno-stack-clash-protection leaves the probes off). None of
 # it changes a double: it guards calls and frames, not arithmetic.
 #
-# With DAWNLY_HARDEN off, only what the toolchain does by default stays:
-# Debian 12's g++ makes a PIE program with read-only relocations, so that
-# hardening-check still says yes to those two and no to the others.
+# With DAWNLY_HARDEN off, what the toolchain does by default stays: Debian
+# 12's g++ makes a PIE program with read-only relocations, so hardening-check
+# still says yes to those two, and no to the stack protector, the fortified
+# functions and immediate binding.  (It cannot see stack clash probes in a
+# program whose frames are as small as dawnly's, on or off.)
 
 set(DAWNLY_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags, from CPPFLAGS at the first configure")
 separate_arguments(dawnly_cxxflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
