@@ -15,7 +15,7 @@ if(DAWNLY_TIDY OR DAWNLY_FUZZ)
   # Six at a time: clang-tidy takes up to a gigabyte a file.
   add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 6 ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 6)
+  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 6 COST 70)
 endif()
 
 if(NOT DAWNLY_CHECK_ALL)
@@ -35,7 +35,9 @@ endforeach()
 foreach(qemu i386 arm aarch64)
   find_program(DAWNLY_QEMU_${qemu} qemu-${qemu} REQUIRED)
 endforeach()
-foreach(preset sanitize clang fuzz i686 armhf aarch64)
+# The longest first (COST): the fuzz run, then the longest builds.
+set(cost 100)
+foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   if(preset MATCHES "^(i686|armhf|aarch64)$")
     set(label cross)
   else()
@@ -47,10 +49,13 @@ foreach(preset sanitize clang fuzz i686 armhf aarch64)
   add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 4)
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
                                   --no-tests=error --parallel 4)
-  set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} FIXTURES_SETUP ${preset}_configured)
-  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} PROCESSORS 4
+  set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} COST ${cost}
+                       FIXTURES_SETUP ${preset}_configured)
+  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
                        FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
-  set_tests_properties(${preset} PROPERTIES LABELS ${label} PROCESSORS 4 FIXTURES_REQUIRED ${preset}_built)
+  set_tests_properties(${preset} PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
+                       FIXTURES_REQUIRED ${preset}_built)
+  math(EXPR cost "${cost} - 5")
 endforeach()
 
 # The release: the package held to lintian and hardening-check; then the
@@ -62,5 +67,5 @@ add_test(NAME package
 add_test(NAME distcheck
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
-set_tests_properties(package PROPERTIES LABELS package PROCESSORS 2)
-set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 4)
+set_tests_properties(package PROPERTIES LABELS package PROCESSORS 2 COST 60)
+set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 4 COST 70)
