@@ -18,6 +18,34 @@ if(DAWNLY_TIDY OR DAWNLY_FUZZ)
   set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 6 COST 70)
 endif()
 
+if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
+  # The Debian package, built once by dpkg-buildpackage and then held to
+  # lintian, hardening-check and its autopkgtest; the source release and the
+  # package built from it anywhere to the same bytes.
+  set(dawnly_package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
+  foreach(step build lintian hardening testbed autopkgtest)
+    add_test(NAME package_${step}
+             COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                     -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+    set_tests_properties(package_${step} PROPERTIES LABELS package SKIP_RETURN_CODE 77)
+  endforeach()
+  set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3 COST 80)
+  set_tests_properties(package_testbed PROPERTIES COST 80)
+  set_tests_properties(package_testbed PROPERTIES FIXTURES_SETUP dawnly_testbed)
+  set_tests_properties(package_lintian package_hardening PROPERTIES FIXTURES_REQUIRED dawnly_deb)
+  # reprotest builds twice more, with the tests: its own label, which the
+  # release preset runs and the check preset leaves out.
+  add_test(NAME reprotest
+           COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+  set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
+  set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
+  add_test(NAME distcheck
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
+  set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3 COST 70)
+endif()
+
 if(NOT DAWNLY_CHECK_ALL)
   return()
 endif()
@@ -25,16 +53,10 @@ endif()
 # preset into a tree under this one, built, and checked by its own tests,
 # so that one workflow runs everything that CI runs and a failure names its
 # configuration; the cross targets' tests hold their programs to the
-# outputs of the table that this tree's programs are held to. Each needs
-# what it builds with. Each build and each run of tests takes the number of
-# processors that it claims, so that ctest --parallel bounds the whole.
-find_program(DAWNLY_CLANGXX clang++ REQUIRED)
-foreach(triplet i686-linux-gnu arm-linux-gnueabihf aarch64-linux-gnu)
-  find_program(DAWNLY_${triplet}_GXX ${triplet}-g++ REQUIRED)
-endforeach()
-foreach(qemu i386 arm aarch64)
-  find_program(DAWNLY_QEMU_${qemu} qemu-${qemu} REQUIRED)
-endforeach()
+# outputs of the table that this tree's programs are held to. A compiler or
+# emulator that is missing fails its configuration's first test. Each build
+# and each run of tests takes the number of processors that it claims, so
+# that ctest --parallel bounds the whole.
 # The longest first (COST): the fuzz run, then the longest builds.
 set(cost 100)
 foreach(preset fuzz sanitize i686 armhf aarch64 clang)
@@ -58,14 +80,3 @@ foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   math(EXPR cost "${cost} - 5")
 endforeach()
 
-# The release: the package held to lintian and hardening-check; then the
-# source tarball built, installed and packaged twice as a distribution
-# would, to the same bytes.
-add_test(NAME package
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
-add_test(NAME distcheck
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
-set_tests_properties(package PROPERTIES LABELS package PROCESSORS 2 COST 60)
-set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 4 COST 70)
