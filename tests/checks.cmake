@@ -12,10 +12,10 @@ if(DAWNLY_TIDY OR DAWNLY_FUZZ)
     set(name tidy)
     set(only "")
   endif()
-  # Six at a time: clang-tidy takes up to a gigabyte a file.
-  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 6 ${only}
+  # Eight at a time: clang-tidy takes up to a gigabyte a file.
+  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 8 ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 6 COST 70)
+  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 8 COST 90)
 endif()
 
 if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
