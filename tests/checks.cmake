@@ -68,12 +68,12 @@ foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
   add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 4)
+  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 6)
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
                                   --no-tests=error --parallel 4)
   set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} COST ${cost}
                        FIXTURES_SETUP ${preset}_configured)
-  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
+  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 6
                        FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
   set_tests_properties(${preset} PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
                        FIXTURES_REQUIRED ${preset}_built)
