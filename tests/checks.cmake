@@ -29,14 +29,27 @@ foreach(target i686 armhf aarch64)
   set_tests_properties(cross_${target} PROPERTIES LABELS cross PROCESSORS 4)
 endforeach()
 
-# The release: the package held to lintian and hardening-check; then the
-# source tarball built, installed and packaged twice as a distribution
-# would, to the same bytes.
-add_test(NAME package
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+# The Debian package, built once by dpkg-buildpackage and then held to
+# lintian, hardening-check and its autopkgtest; the source release and the
+# package built from it anywhere to the same bytes.
+set(dawnly_package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
+foreach(step build lintian hardening testbed autopkgtest)
+  add_test(NAME package_${step}
+           COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                   -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+  set_tests_properties(package_${step} PROPERTIES LABELS package SKIP_RETURN_CODE 77)
+endforeach()
+set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3)
+set_tests_properties(package_testbed PROPERTIES FIXTURES_SETUP dawnly_testbed)
+set_tests_properties(package_lintian package_hardening PROPERTIES FIXTURES_REQUIRED dawnly_deb)
+# reprotest builds twice more, with the tests: its own label, which the
+# release preset runs and the check preset leaves out.
+add_test(NAME reprotest
+         COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
+set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
 add_test(NAME distcheck
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
-set_tests_properties(package PROPERTIES LABELS package PROCESSORS 2)
-set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 4)
+set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3)

@@ -1,58 +1,134 @@
-# A release made as GNU make distcheck makes one: the source tarball holds
-# what a build needs and nothing else; unpacked twice into empty folders at
-# two different paths, with no git and no SOURCE_DATE_EPOCH, each copy is
-# configured, built, tested, installed under DESTDIR and packaged as a
-# distribution would, without presets, the second under another umask; the
-# two packages are the same bytes.
-#   cmake -DBUILD_DIR=<a configured tree> -DWORK_DIR=<scratch> -P distcheck.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/run.cmake)
+# The source release, and the package built from it wherever it is
+# unpacked.  In a clone of SOURCE_DIR's commit, with a builder's stray files
+# added, git archive makes dawnly-<version>.tar.gz under umask 077; it must
+# hold exactly the tracked files, as 0644 or 0755, owned by 0/0, all of one
+# time.  Then the Debian package (DEB_BUILD_OPTIONS=nocheck, which must
+# build no test program) and a plain CMake install are made from the clone
+# (on disk, umask 022), from the tarball unpacked at another path (on disk,
+# umask 077) and from the tarball unpacked at a longer path on a tmpfs
+# (umask 022), each with no SOURCE_DATE_EPOCH of the builder's: the three
+# packages are the same bytes, and so are the three installs.  A machine
+# where a tmpfs cannot be mounted (no root) builds the third on disk and
+# says so.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}")
+  endif()
+endfunction()
 
 unset(ENV{SOURCE_DATE_EPOCH})
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+unset(ENV{DEB_BUILD_OPTIONS})
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/clone")
+set(clone "${WORK_DIR}/clone/dawnly")
+run(git clone --quiet --no-hardlinks "${SOURCE_DIR}" "${clone}")
+file(STRINGS "${clone}/debian/changelog" top LIMIT_COUNT 1)
+string(REGEX REPLACE "^dawnly \\(([^)]+)\\).*" "\\1" version "${top}")
+set(name dawnly-${version})
+set(tarball "${WORK_DIR}/${name}.tar.gz")
 
-run(${CMAKE_CPACK_COMMAND} --config "${BUILD_DIR}/CPackSourceConfig.cmake" -B "${WORK_DIR}" WORKING_DIRECTORY "${WORK_DIR}")
-file(GLOB tarball "${WORK_DIR}/dawnly-*.tar.gz")
-get_filename_component(name "${tarball}" NAME)
-string(REGEX REPLACE "[.]tar[.]gz$" "" name "${name}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf "${tarball}" OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT listing MATCHES "(^|\n)${name}/CMakeLists[.]txt\n")
-  message(FATAL_ERROR "${tarball} holds no ${name}/CMakeLists.txt:\n${listing}")
+# What a builder leaves in a tree: an editor's backups, a build tree
+# outside build/, settings of an IDE, a patch's leftovers.
+foreach(stray "README.md~" ".README.md.swp" "out/CMakeCache.txt" ".vscode/settings.json" "front/main.cpp.orig")
+  file(WRITE "${clone}/${stray}" "stray\n")
+endforeach()
+run(sh -c "umask 077 && exec git -C \"$2\" -c tar.umask=0022 archive --prefix=${name}/ -o \"$1\" HEAD" sh "${tarball}" "${clone}")
+
+execute_process(COMMAND git -C "${clone}" ls-files OUTPUT_VARIABLE tracked RESULT_VARIABLE status)
+execute_process(COMMAND tar --numeric-owner --utc --full-time -tvzf "${tarball}" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE status2)
+if(NOT status EQUAL 0 OR NOT status2 EQUAL 0)
+  message(FATAL_ERROR "cannot list the tracked files or ${tarball}")
 endif()
-foreach(unwanted "/[.]git/" "/build[^/]*/" "/_CPack_Packages/" "[.]deb\n" "[.]tar[.]gz\n")
-  if(listing MATCHES "${unwanted}")
-    message(FATAL_ERROR "${tarball} holds what no build needs (${unwanted}):\n${listing}")
+string(REGEX REPLACE "\n$" "" tracked "${tracked}")
+string(REPLACE "\n" ";" tracked "${tracked}")
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" listing "${listing}")
+set(files "")
+set(times "")
+foreach(line IN LISTS listing)
+  # mode owner/group size date time name
+  if(NOT line MATCHES "^([-d][-rwx]+) ([0-9]+/[0-9]+) +[0-9]+ ([-0-9]+ [:0-9]+) ${name}/(.*)$")
+    message(FATAL_ERROR "${tarball}: a member not under ${name}/, or not a file or folder: ${line}")
+  endif()
+  set(mode "${CMAKE_MATCH_1}")
+  set(owner "${CMAKE_MATCH_2}")
+  set(path "${CMAKE_MATCH_4}")
+  list(APPEND times "${CMAKE_MATCH_3}")
+  if(NOT owner STREQUAL "0/0" OR NOT mode MATCHES "^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x)$")
+    message(FATAL_ERROR "${tarball}: ${line}: wanted 0644 or 0755, owned by 0/0")
+  endif()
+  if(mode MATCHES "^-")
+    list(APPEND files "${path}")
   endif()
 endforeach()
+list(REMOVE_DUPLICATES times)
+list(LENGTH times count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "${tarball}: members of several times: ${times}")
+endif()
+list(SORT files)
+list(SORT tracked)
+if(NOT files STREQUAL tracked)
+  message(FATAL_ERROR "${tarball} does not hold exactly the tracked files:\n${files}\nagainst\n${tracked}")
+endif()
+list(LENGTH files count)
+message(STATUS "${name}.tar.gz: the ${count} tracked files, 0644 or 0755, owned by 0/0, all of ${times}")
 
-foreach(place IN ITEMS first second/at/a/longer/path)
-  if(place STREQUAL "first")
-    set(umask 022)
-  else()
-    set(umask 077)
-  endif()
-  set(as_builder sh -c "umask ${umask} && exec \"\$@\"" sh)
-  set(top "${WORK_DIR}/${place}")
-  set(src "${top}/${name}")
-  set(build "${src}/build")
-  file(MAKE_DIRECTORY "${top}")
-  run(${CMAKE_COMMAND} -E tar xf "${tarball}" WORKING_DIRECTORY "${top}")
-  run(${as_builder} ${CMAKE_COMMAND} -S "${src}" -B "${build}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON)
-  run(${as_builder} ${CMAKE_COMMAND} --build "${build}" --parallel ${jobs})
-  run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" --parallel ${jobs} --output-on-failure)
-  run(${CMAKE_COMMAND} -E env DESTDIR=${top}/staged ${CMAKE_COMMAND} --install "${build}" --prefix /usr --strip)
-  foreach(file usr/bin/dawnly usr/share/man/man1/dawnly.1)
-    if(NOT EXISTS "${top}/staged/${file}")
-      message(FATAL_ERROR "the install under DESTDIR has no ${file}")
-    endif()
+# A tmpfs that only this script's builds see, gone when they end: mounted in
+# a mount namespace of their own.
+execute_process(COMMAND unshare --mount --propagation private sh -c "mount -t tmpfs tmpfs \"$1\"" sh "${WORK_DIR}"
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(status EQUAL 0)
+  set(tmpfs unshare --mount --propagation private)
+  set(tmpfs_said "on a tmpfs")
+  set(third_on tmpfs)
+else()
+  set(tmpfs "")
+  set(tmpfs_said "on disk: no tmpfs can be mounted here")
+  set(third_on disk)
+endif()
+
+# Each build: the Debian package into <top>/out, and the program and its
+# manual page installed under <top>/out/staged by CMake alone.
+set(build_script [=[
+set -e
+umask "$1"; top=$2; tarball=$3; src=$4; mounted=$5
+if [ "$mounted" = tmpfs ]; then mount -t tmpfs tmpfs "$top"; fi
+mkdir -p "$top/out"
+if [ "$tarball" != - ]; then
+  mkdir -p "$top/unpacked"
+  tar -C "$top/unpacked" --no-same-owner --no-same-permissions -xzf "$tarball"
+  src=$top/unpacked/$(basename "$tarball" .tar.gz)
+fi
+cd "$src"
+DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -b -us -uc >"$top/out/build.log" 2>&1 ||
+  { tail -n 40 "$top/out/build.log"; exit 1; }
+if [ -d obj-*/tests ]; then echo "nocheck built the tests in $src" >&2; exit 1; fi
+cp ../dawnly_*.deb "$top/out/"
+cmake -S . -B "$top/cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$top/cmake" --parallel "$(nproc)" >/dev/null
+DESTDIR=$top/out/staged cmake --install "$top/cmake" --prefix /usr --strip >/dev/null
+[ "$6" = - ] || cp -R "$top/out" "$6"
+]=])
+set(build "${WORK_DIR}/build.sh")
+file(WRITE "${build}" "${build_script}")
+run(sh "${build}" 022 "${WORK_DIR}/clone" - "${clone}" disk -)
+run(sh "${build}" 077 "${WORK_DIR}/second" "${tarball}" - disk -)
+file(MAKE_DIRECTORY "${WORK_DIR}/third/at/a/much/longer/path" "${WORK_DIR}/outputs")
+# The tmpfs's outputs are copied out before it goes.
+run(${tmpfs} sh "${build}" 022 "${WORK_DIR}/third/at/a/much/longer/path"
+    "${tarball}" - ${third_on} "${WORK_DIR}/outputs/third")
+
+file(GLOB first "${WORK_DIR}/clone/out/dawnly_${version}_*.deb")
+get_filename_component(deb "${first}" NAME)
+foreach(other "${WORK_DIR}/second/out" "${WORK_DIR}/outputs/third")
+  foreach(file "${deb}" staged/usr/bin/dawnly staged/usr/share/man/man1/dawnly.1)
+    run(${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/clone/out/${file}" "${other}/${file}")
   endforeach()
-  run(${as_builder} ${CMAKE_CPACK_COMMAND} -G DEB WORKING_DIRECTORY "${build}")
-  file(GLOB deb "${build}/dawnly_*.deb")
-  list(APPEND debs "${deb}")
 endforeach()
-
-list(GET debs 0 first)
-list(GET debs 1 second)
-run(${CMAKE_COMMAND} -E compare_files "${first}" "${second}")
-message(STATUS "${name}.tar.gz: built, tested, installed and packaged from two paths, under two umasks, to the same bytes")
+message(STATUS "${deb} and the CMake install: the same bytes from the clone and from the tarball unpacked at two "
+               "other paths, under umask 022 and 077, on disk and ${tmpfs_said}")

@@ -1,25 +1,118 @@
-# The release workflow's Debian package, as a packager would check it:
-# lintian has nothing to say at any severity, and hardening-check finds
-# every protection in the build tree's program and in the package's.
-#   cmake -DSOURCE_DIR=... -DVERSION=... -P package_check.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/run.cmake)
+# The Debian package, made and checked as a packager would, one step per
+# CTest fixture, all in WORK_DIR:
+#   build        the tracked files of SOURCE_DIR as they are in the work tree
+#                (committed or not), unpacked, and dpkg-buildpackage -us -uc
+#                run there: the source and binary packages, the tests run by
+#                dh_auto_test
+#   lintian      lintian at every severity on the .changes: not one tag
+#   hardening    hardening-check on the package's /usr/bin/dawnly
+#   reprotest    the same sources built twice by reprotest, the second time
+#                with all its default variations (faketime, another path,
+#                umask, locale, time zone, file order, CPUs...): the tests
+#                pass in both and the packages are the same bytes
+#   testbed      a minimal tree of this Debian release made by mmdebstrap,
+#                kept between runs
+#   autopkgtest  debian/tests on the built package, in a copy of the testbed
+#                entered with chroot, so that nothing is installed on the
+#                machine itself
+#   cmake -DSTEP=<step> -DSOURCE_DIR=... -DWORK_DIR=... -P package_check.cmake
+# A step that needs root where there is none exits with status 77, which
+# CTest reports as skipped.
 
-run(${CMAKE_COMMAND} --workflow --preset release WORKING_DIRECTORY "${SOURCE_DIR}")
-set(dir "${SOURCE_DIR}/build/package")
-file(GLOB debs "${dir}/dawnly_${VERSION}_*.deb")
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package in ${dir}, found: ${debs}")
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}")
+  endif()
+endfunction()
+
+function(need_root why)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT uid EQUAL 0)
+    message(STATUS "skipped: ${why} needs root")
+    cmake_language(EXIT 77)
+  endif()
+endfunction()
+
+file(STRINGS "${SOURCE_DIR}/debian/changelog" top LIMIT_COUNT 1)
+string(REGEX REPLACE "^dawnly \\(([^)]+)\\).*" "\\1" version "${top}")
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(tree "${WORK_DIR}/dawnly-${version}")
+set(deb "${WORK_DIR}/dawnly_${version}_${arch}.deb")
+
+if(STEP STREQUAL "build")
+  file(REMOVE_RECURSE "${WORK_DIR}")
+  file(MAKE_DIRECTORY "${WORK_DIR}")
+  # A commit of the work tree as it is, made without touching the branch,
+  # the index or the stash list; the tree is HEAD's when nothing changed.
+  execute_process(COMMAND git -C "${SOURCE_DIR}" stash create OUTPUT_VARIABLE commit
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${SOURCE_DIR} is no git work tree: the package is made from its tracked files")
+  endif()
+  if(commit STREQUAL "")
+    set(commit HEAD)
+  endif()
+  run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
+      -o "${WORK_DIR}/source.tar" ${commit})
+  run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
+  execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"
+                  OUTPUT_FILE "${WORK_DIR}/build.log" ERROR_FILE "${WORK_DIR}/build.log"
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    file(READ "${WORK_DIR}/build.log" log)
+    message(FATAL_ERROR "${log}\ndpkg-buildpackage failed (${status}); its log: ${WORK_DIR}/build.log")
+  endif()
+  message(STATUS "built ${deb} and the source package; the log: ${WORK_DIR}/build.log")
+elseif(STEP STREQUAL "lintian")
+  run(lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning,info,pedantic,experimental,override
+      "${WORK_DIR}/dawnly_${version}_${arch}.changes")
+elseif(STEP STREQUAL "hardening")
+  file(REMOVE_RECURSE "${WORK_DIR}/installed")
+  run(dpkg-deb -x "${deb}" "${WORK_DIR}/installed")
+  # Control-flow protection cannot show: Debian 12's C runtime start files
+  # carry no IBT or SHSTK mark, so no program linked with them can.
+  run(hardening-check --nocfprotection "${WORK_DIR}/installed/usr/bin/dawnly")
+elseif(STEP STREQUAL "reprotest")
+  set(dir "${WORK_DIR}/reprotest")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  run(tar -C "${dir}" -xf "${WORK_DIR}/source.tar")
+  cmake_host_system_information(RESULT cpus QUERY NUMBER_OF_LOGICAL_CORES)
+  execute_process(COMMAND reprotest --min-cpus=${cpus} --store-dir "${dir}/out" . -- null
+                  WORKING_DIRECTORY "${dir}/dawnly-${version}" OUTPUT_FILE "${dir}/log" ERROR_FILE "${dir}/log"
+                  RESULT_VARIABLE status)
+  file(STRINGS "${dir}/log" said REGEX "^(INFO:reprotest:build \"|No differences|Reproduction|.*tests passed)")
+  string(REPLACE ";" "\n" said "${said}")
+  message(STATUS "${said}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "reprotest failed (${status}); its log: ${dir}/log")
+  endif()
+elseif(STEP STREQUAL "testbed")
+  need_root("making the testbed")
+  set(testbed "${TESTBED_DIR}/testbed.tar")
+  if(EXISTS "${testbed}")
+    message(STATUS "kept from an earlier run: ${testbed}")
+    return()
+  endif()
+  file(STRINGS /etc/os-release codename REGEX "^VERSION_CODENAME=")
+  string(REPLACE "VERSION_CODENAME=" "" codename "${codename}")
+  # apt-utils: autopkgtest serves the package to the testbed's apt with
+  # apt-ftparchive.
+  run(mmdebstrap --quiet --variant=minbase --include=apt-utils ${codename} "${testbed}.part.tar")
+  file(RENAME "${testbed}.part.tar" "${testbed}")
+elseif(STEP STREQUAL "autopkgtest")
+  need_root("entering the testbed with chroot")
+  set(root "${WORK_DIR}/testbed")
+  file(REMOVE_RECURSE "${root}")
+  file(MAKE_DIRECTORY "${root}")
+  run(tar -C "${root}" -xf "${TESTBED_DIR}/testbed.tar")
+  execute_process(COMMAND autopkgtest --no-built-binaries "${deb}" "${tree}/" -- chroot "${root}"
+                  RESULT_VARIABLE status)
+  file(REMOVE_RECURSE "${root}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "autopkgtest failed (${status})")
+  endif()
+else()
+  message(FATAL_ERROR "no step ${STEP}")
 endif()
-
-run(lintian -EvIL +pedantic --tag-display-limit 0
-    --fail-on error,warning,info,pedantic,experimental,override ${debs})
-
-set(tree "${dir}/package-check")
-file(REMOVE_RECURSE "${tree}")
-run(dpkg-deb -x ${debs} "${tree}")
-# Control-flow protection cannot show: Debian 12's C runtime start files
-# carry no IBT or SHSTK mark, so no program linked with them can.
-foreach(program "${dir}/dawnly" "${tree}/usr/bin/dawnly")
-  run(hardening-check --nocfprotection "${program}")
-endforeach()

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -97,8 +96,14 @@ inline RunResult today(const char* program, const char* moment,
     std::string faketime = moment;
     if (!setting) {
         // As an offset from the real clock: a second late does not matter
-        // far from a change of date.
-        const long long offset = std::stoll(faketime.substr(1)) - std::time(nullptr);
+        // far from a change of date.  The real clock is read by a program
+        // run in an environment of its own, as this process may itself run
+        // under libfaketime, as a build under faketime runs it.
+        const RunResult clock = run_program("date", {"+%s"});
+        if (clock.status != 0) {
+            ADD_FAILURE() << "date +%s: " << clock.err;
+        }
+        const long long offset = std::stoll(faketime.substr(1)) - std::stoll(clock.out);
         faketime = (offset < 0 ? "" : "+") + std::to_string(offset);
     }
     return run_at(program, faketime, args, {"TZ=America/New_York"}, output);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+extern char** environ;
+
 namespace {
 
 // Reads both pipes to their end, whichever fills first.
@@ -124,6 +126,12 @@ RunResult run_in_child(const std::function<void()>& body) {
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const std::vector<std::string>& env, Output output,
                       const std::function<void()>& before_exec) {
+    std::string path_variable;
+    char* path_setting = nullptr;
+    if (const char* search = std::getenv("PATH")) {
+        path_variable = std::string("PATH=") + search;
+        path_setting = path_variable.data();
+    }
     return run_forked(output, [&] {
         if (before_exec) {
             before_exec();
@@ -134,9 +142,22 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        for (const std::string& setting : env) {
-            putenv(const_cast<char*>(setting.c_str()));
+        // The program gets the settings given and nothing of the test's own
+        // environment, which is the build's: a build run under faketime, as
+        // reprotest runs it, would pass its LD_PRELOAD and FAKETIME on to
+        // every program, and a TZ or a sanitizer's options would reach them
+        // too.  PATH alone is kept, for finding a tool named without a slash.
+        std::vector<char*> settings;
+        if (path_setting != nullptr) {
+            settings.push_back(path_setting);
         }
+        for (const std::string& setting : env) {
+            settings.push_back(const_cast<char*>(setting.c_str()));
+        }
+        settings.push_back(nullptr);
+        // execvp searches PATH in, and passes on, the environment that
+        // environ points to.
+        environ = settings.data();
         execvp(path.c_str(), argv.data());
         static_cast<void>(
             std::fprintf(stderr, "cannot run %s: %s\n", path.c_str(), std::strerror(errno)));

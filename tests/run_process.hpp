@@ -31,10 +31,11 @@ enum class Output {
 // returns exits 0.
 RunResult run_in_child(const std::function<void()>& body);
 
-// Runs the program at path with the given arguments (argv[1] on) and extra
-// NAME=value settings added to the environment, its standard output going
-// where output says, after before_exec, if given, has run in the child.  A
-// program found on PATH is run when path has no slash.
+// Runs the program at path with the given arguments (argv[1] on) and the
+// NAME=value settings given as its whole environment, with PATH alone added
+// from the caller's, its standard output going where output says, after
+// before_exec, if given, has run in the child.  A program found on PATH is
+// run when path has no slash.
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {}, Output output = Output::captured,
                       const std::function<void()>& before_exec = {});
