@@ -436,7 +436,9 @@ def reach(program, first, last, step, limit, block, jobs, out):
         f", and every day of {' and of '.join(days)}" if days else ""
     )
     if edge is None:
-        verdict = f"Every date checked from {first} to {last} is within {limit:g} minutes ({checked})."
+        verdict = (
+            f"Every date checked from {first} to {last} is within {limit:g} minutes ({checked})."
+        )
     else:
         verdict = (
             f"Every date checked from {first} to {edge - 1} is within {limit:g} minutes of "
@@ -492,7 +494,9 @@ def far_years_figures(rows, verdict, effects, block, first, last):
     )
     return (
         ".IP \\(bu\n"
-        + verdict.replace(" is within", "\nis within").replace("; ", ";\n")
+        + verdict.replace(" is within", "\nis within")
+        .replace(" (a date", "\n(a date")
+        .replace("; ", ";\n")
         + "\n.IP \\(bu\n"
         "Beyond, the fixed 1980 elements drift further and further:\n"
         f"from {low} to {min(low + block - 1, last)} sunrise is {-max(part):.1f} to "
