@@ -30,7 +30,8 @@ alone spreads it over -0.5 to +0.5 min.
 Needs Debian's python3-ephem and python3-matplotlib (bash tools/install-deps
 docs installs them); run it with the python3 that has them, /usr/bin/python3
 on Debian.  It is a documentation tool, not a test: it takes a minute or
-two and is not run by the build or by CI.
+two (with --reach, seven, on a busy machine of 15 cores) and is not run by
+the build or by CI.
 
 With --almanac it writes only a table of PyEphem's sunrise and sunset, to
 the second, for about 100 dates from FIRST to LAST (solstices, equinoxes and
