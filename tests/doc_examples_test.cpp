@@ -12,9 +12,9 @@
 // without one the example must exit 0.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,14 +141,11 @@ std::vector<Example> manual_examples() {
 // comment.
 std::string moment_of(const std::string& comment) {
     std::tm ut{};
-    char zone[3] = {};
-    if (std::sscanf(comment.c_str(), " # at %4d-%2d-%2d %2d:%2d %2s", &ut.tm_year, &ut.tm_mon,
-                    &ut.tm_mday, &ut.tm_hour, &ut.tm_min, zone) != 6 ||
-        std::string(zone) != "UT") {
+    std::istringstream in(comment);
+    in >> std::get_time(&ut, " # at %Y-%m-%d %H:%M UT");
+    if (in.fail()) {
         return "";
     }
-    ut.tm_year -= 1900;
-    ut.tm_mon -= 1;
     return std::to_string(static_cast<long long>(timegm(&ut)));
 }
 
