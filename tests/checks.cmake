@@ -49,15 +49,15 @@ endif()
 if(NOT DAWNLY_CHECK_ALL)
   return()
 endif()
-# Every other configuration of CMakePresets.json, each configured from its
-# preset into a tree under this one, built, and checked by its own tests,
-# so that one workflow runs everything that CI runs and a failure names its
-# configuration; the cross targets' tests hold their programs to the
-# outputs of the table that this tree's programs are held to. A compiler or
-# emulator that is missing fails its configuration's first test. Each build
-# and each run of tests takes the number of processors that it claims, so
-# that ctest --parallel bounds the whole.
-# The longest first (COST): the fuzz run, then the longest builds.
+# The other configurations of CMakePresets.json that have tests of their
+# own (tidy runs in this tree), each configured from its preset into a tree
+# under this one, built, and checked by its own tests, so that one workflow
+# runs everything that CI runs and a failure names its configuration. The
+# cross trees hold their programs to the table of outputs that this tree's
+# programs are held to. A compiler or emulator that is missing fails its
+# configuration's first test. Each build and each run of tests takes the
+# processors that it claims, so that ctest --parallel bounds the whole; the
+# longest chains (COST) start first.
 set(cost 100)
 foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   if(preset MATCHES "^(i686|armhf|aarch64)$")
