@@ -23,7 +23,8 @@ double cos_deg(double x);
 double tan_deg(double x);
 
 // Inverse functions returning degrees: asin_deg in [-90, 90] and acos_deg
-// in [0, 180] for an argument in [-1, 1]; atan_deg in (-90, 90).
+// in [0, 180] for an argument in [-1, 1]; atan_deg in [-90, 90], the ends
+// reached by infinities and by arguments beyond about 1e16 in size.
 double asin_deg(double x);
 double acos_deg(double x);
 double atan_deg(double x);

@@ -1,36 +1,71 @@
-# Hardening as Debian builds its own programs (dpkg-buildflags with
-# hardening=+all) and as the OpenSSF compiler hardening guide asks for C and
-# C++: a canary on every frame with an array or an address taken, the C
-# library's checked forms of printf and the string functions, stack clash
-# probes, a position-independent program with its relocations read-only and
-# bound at start.  None of it changes a double: it guards calls and
-# frames, not arithmetic.
+# The packager's flags, and the hardening that dawnly_flags adds to them.
 #
-# A packager's own flags come first and win: CXXFLAGS, LDFLAGS (read by
-# CMake) and CPPFLAGS (which CMake does not read, added here as debhelper
-# adds it, and kept from the first configure as CMake keeps the other two).
-# Where they already choose a stack protector or a fortify level, the
-# project adds none of its own, so that the two never disagree.
+# CXXFLAGS and LDFLAGS are read by CMake at the first configure. CPPFLAGS
+# is not: each of its flags that CXXFLAGS lacks is added here (debhelper
+# has already put them into CXXFLAGS, so a Debian build gets them once),
+# and it too is kept from the first configure.
+#
+# With DAWNLY_HARDEN (on unless DAWNLY_SANITIZE or DAWNLY_FUZZ), the
+# protections of Debian's own programs (dpkg-buildflags with hardening=+all)
+# and of the OpenSSF compiler hardening guide for C++:
+#   -fstack-protector-strong    a canary on every frame with an array or an
+#                               address taken
+#   -D_FORTIFY_SOURCE=2         the C library's checked printf and string
+#                               calls (not in a Debug build, which has no
+#                               optimiser to know the sizes)
+#   -D_GLIBCXX_ASSERTIONS       bounds checks in the C++ library
+#   -fstack-clash-protection    stack clash probes
+#   -Werror=format-security     no printf of a format that is not a literal
+#   PIE                         a position-independent program (-fPIE, -pie)
+#   -z relro, -z now            relocations read-only, and bound at start
+# The packager's flags win, protection by protection: where their compile
+# or link flags already choose one, either way, the project adds nothing of
+# it (CXXFLAGS=-fno-stack-clash-protection leaves the probes off). None of
+# it changes a double: it guards calls and frames, not arithmetic.
+#
+# With DAWNLY_HARDEN off, what the toolchain does by default stays: Debian
+# 12's g++ makes a PIE program with read-only relocations, so hardening-check
+# still says yes to those two, and no to the stack protector, the fortified
+# functions and immediate binding.  (It cannot see stack clash probes in a
+# program whose frames are as small as dawnly's, on or off.)
+
 set(DAWNLY_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags, from CPPFLAGS at the first configure")
-if(NOT DAWNLY_CPPFLAGS STREQUAL "")
-  string(APPEND CMAKE_CXX_FLAGS " ${DAWNLY_CPPFLAGS}")
-endif()
+separate_arguments(dawnly_cxxflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+separate_arguments(dawnly_cppflags UNIX_COMMAND "${DAWNLY_CPPFLAGS}")
+foreach(flag IN LISTS dawnly_cppflags)
+  if(NOT flag IN_LIST dawnly_cxxflags)
+    string(APPEND CMAKE_CXX_FLAGS " ${flag}")
+  endif()
+endforeach()
 if(NOT DAWNLY_HARDEN)
   return()
 endif()
 
 string(TOUPPER "${CMAKE_BUILD_TYPE}" dawnly_build_type)
-set(dawnly_packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${dawnly_build_type}}")
-if(NOT dawnly_packager_flags MATCHES "-f(no-)?stack-protector")
-  add_compile_options(-fstack-protector-strong)
+set(dawnly_packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${dawnly_build_type}}"
+    " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${dawnly_build_type}} ")
+# Adds a protection to dawnly_flags (as compile OPTIONS, DEFINITIONS or LINK
+# options) unless the packager's flags match pattern.
+function(dawnly_protect pattern kind)
+  if(NOT "${dawnly_packager_flags}" MATCHES "${pattern}")
+    if(kind STREQUAL OPTIONS)
+      target_compile_options(dawnly_flags INTERFACE ${ARGN})
+    elseif(kind STREQUAL DEFINITIONS)
+      target_compile_definitions(dawnly_flags INTERFACE ${ARGN})
+    else()
+      target_link_options(dawnly_flags INTERFACE ${ARGN})
+    endif()
+  endif()
+endfunction()
+dawnly_protect(" -f(no-)?stack-protector" OPTIONS -fstack-protector-strong)
+dawnly_protect("_FORTIFY_SOURCE" DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+dawnly_protect("_GLIBCXX_ASSERTIONS" DEFINITIONS _GLIBCXX_ASSERTIONS)
+dawnly_protect(" -f(no-)?stack-clash-protection" OPTIONS -fstack-clash-protection)
+dawnly_protect("format-security| -Wno-format" OPTIONS -Werror=format-security)
+dawnly_protect("-z,?(no)?relro" LINK LINKER:-z,relro)
+dawnly_protect("-z,?(now|lazy)" LINK LINKER:-z,now)
+if(NOT "${dawnly_packager_flags}" MATCHES " -f(no-)?(pie|PIE) | -(no-)?pie ")
+  set_target_properties(dawnly_flags PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported()
 endif()
-if(NOT dawnly_packager_flags MATCHES "_FORTIFY_SOURCE")
-  # The checked calls need the optimiser to know the sizes of the objects.
-  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-endif()
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
-add_compile_options(-fstack-clash-protection -Wformat -Werror=format-security)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported()
-add_link_options(LINKER:-z,relro LINKER:-z,now)

@@ -10,7 +10,14 @@ spread over the machine's cores), and for every day of YEAR, and holds each
 sunrise and sunset against PyEphem's for the same local date.  It writes
 
     docs/accuracy.md          the error by century, a Markdown table
-    docs/accuracy-YEAR.png    the error through YEAR, day by day
+    docs/accuracy-YEAR.png    the error through YEAR, day by day, which
+                              accuracy.md shows
+
+and the figures that the manual page, docs/dawnly.1, gives of them: the
+lines between its comments ".\\" Written by docs/accuracy.py: near years"
+(and "late sunset") and the next ".\\" End of what docs/accuracy.py
+writes".  With --out elsewhere it writes there and leaves the manual page
+as it is.
 
 The reference is the usual almanac convention: the sun's centre 50' below a
 level horizon (34' of refraction and 16' of semidiameter), at 33.2 N,
@@ -20,10 +27,11 @@ setting after local midnight at the start of D.  PyEphem's times are not
 rounded: the error is dawnly's minute minus the exact time, so rounding
 alone spreads it over -0.5 to +0.5 min.
 
-Needs Debian's python3-ephem and python3-matplotlib (apt-get install
-python3-ephem python3-matplotlib); run it with the python3 that has them,
-/usr/bin/python3 on Debian.  It is a documentation tool, not a test: it
-takes about a minute and is not run by the build or by CI.
+Needs Debian's python3-ephem and python3-matplotlib (bash tools/install-deps
+docs installs them); run it with the python3 that has them, /usr/bin/python3
+on Debian.  It is a documentation tool, not a test: it takes a minute or
+two (with --reach, seven, on a busy machine of 15 cores) and is not run by
+the build or by CI.
 
 With --almanac it writes only a table of PyEphem's sunrise and sunset, to
 the second, for about 100 dates from FIRST to LAST (solstices, equinoxes and
@@ -34,12 +42,12 @@ table, so they need no PyEphem.
 
 instead finds the years within which every date checked is within MINUTES
 of PyEphem, for any years dawnly takes (1583 to 32767), and how far one more
-hour of Delta T moves PyEphem's own times; it writes docs/far-years.md.
-With --step 1 it checks every day.  The first years, which the table of
-accuracy.md leaves out, are checked every day by (about 15 seconds; --out
-keeps docs/far-years.md as it is)
+hour of Delta T moves PyEphem's own times; it writes docs/far-years.md and
+the manual page's "far years" figures.  With --step 1 it checks every day;
+the years before 1600, which accuracy.md leaves out, are checked every day
+whatever the step.  docs/far-years.md is made by
 
-    python3 docs/accuracy.py --reach 5 --first 1583 --last 1600 --step 1 --out /tmp
+    python3 docs/accuracy.py --reach 5 --first 1583 --last 32767 --step 97 --jobs 12
 """
 
 import argparse
@@ -192,6 +200,72 @@ def sunset_split(rows):
     return "\n".join(lines)
 
 
+def early_or_late(minutes):
+    """A mean error in words, as the manual page puts it."""
+    return f"{abs(minutes):.1f} minutes {'early' if minutes < 0 else 'late'}"
+
+
+def write_figures(folder, part, text):
+    """Puts text in the manual page between the comment lines that mark
+    part as the script's, when folder is the manual page's own; prints it
+    otherwise."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    if os.path.abspath(folder) != here:
+        print(f"docs/dawnly.1, {part}:\n{text}")
+        return
+    path = os.path.join(here, "dawnly.1")
+    with open(path, encoding="utf-8") as page:
+        lines = page.read().split("\n")
+    start = lines.index(f'.\\" Written by docs/accuracy.py: {part}') + 1
+    end = lines.index('.\\" End of what docs/accuracy.py writes', start)
+    lines[start:end] = text.split("\n")
+    with open(path, "w", encoding="utf-8") as page:
+        page.write("\n".join(lines))
+
+
+def near_years_figures(rows, first, last):
+    """The manual page's words on the sunrise and the early sunset of first
+    to last, from the table of accuracy.md."""
+    rise = [r[1] for r in rows]
+    early = [r[2] for r in rows if r[5] < SEVEN_PM]
+    # The longest run of whole centuries with every sunrise within 2 minutes.
+    good, best = [], []
+    for start in range(first - first % 100, last + 1, 100):
+        part = [abs(r[1]) for r in rows if start <= r[0].year < start + 100]
+        good = good + [start] if part and max(part) < 2.0 and start >= first else []
+        best = max(best, good, key=len)
+    within = (
+        f"within 2 minutes of PyEphem from {best[0]} to {best[-1] + 99}.\n"
+        if best
+        else "never within 2 minutes of PyEphem for a whole century.\n"
+    )
+    return (
+        ".IP \\(bu 2\n"
+        f"From {first} to {last}, sunrise is {early_or_late(sum(rise) / len(rise))} on average\n"
+        f"and at most {max(abs(e) for e in rise):.1f} minutes off,\n"
+        + within
+        + f"A sunset before 19:00 EST is {early_or_late(sum(early) / len(early))} on average\n"
+        f"and at most {max(abs(e) for e in early):.1f} minutes off;\n"
+        "from 19:00 EST on it is late (see\n"
+        ".BR BUGS )."
+    )
+
+
+def late_sunset_figures(rows, first, last):
+    """The manual page's words on the late sunset, from the sunset table."""
+    late = [r[2] for r in rows if r[5] >= SEVEN_PM]
+    early = [r[2] for r in rows if r[5] < SEVEN_PM]
+    if min(late) <= 0.0:
+        sys.exit("a sunset from 19:00 EST on is not always late: reword the manual page")
+    return (
+        "A sunset after 0h Universal Time, at 19:00 EST (20:00 EDT) or later,\n"
+        f"comes out {min(late):.1f} to {max(late):.1f} minutes late, "
+        f"{sum(late) / len(late):.1f} on average\n"
+        f"(from {first} to {last}; earlier sunsets are {early_or_late(sum(early) / len(early))} "
+        "on average)."
+    )
+
+
 def year_plot(rows, year, path):
     doy = [r[0].timetuple().tm_yday for r in rows]
     fig, ax = plt.subplots(figsize=(10, 5), dpi=100)
@@ -317,12 +391,20 @@ def reach(program, first, last, step, limit, block, jobs, out):
     PyEphem's: a date every step days, then every day of the hundred years
     up to the first error beyond the limit that showed."""
     rows = far_compare(program, far_days(first, last, step), jobs)
-    beyond = [r[0] for r in rows if abs(r[1]) > limit or abs(r[2]) > limit]
+    # accuracy.md starts at 1600: the years before it are checked every day.
+    early_last = min(last, 1600)
+    early = far_compare(program, far_days(first, early_last, 1), jobs) if first < 1600 else []
+
+    def off(part):
+        return [r[0] for r in part if abs(r[1]) > limit or abs(r[2]) > limit]
+
+    beyond = sorted(off(early) + off(rows))
     edge = None
+    start = None
     if beyond:
         start = max(first, beyond[0] - 100)
         daily = far_compare(program, far_days(start, beyond[0], 1), jobs)
-        edge = min(r[0] for r in daily if abs(r[1]) > limit or abs(r[2]) > limit)
+        edge = min(off(daily) + off(early))
     lines = [
         "| years | dates | rise least | rise most | set least | set most | Delta T |",
         "| --- | ---: | ---: | ---: | ---: | ---: | ---: |",
@@ -349,14 +431,20 @@ def reach(program, first, last, step, limit, block, jobs, out):
             + " |"
         )
     table = "\n".join(lines)
+    days = [f"{first} to {early_last}"] if early else []
+    days += [f"{start} to {beyond[0]}"] if beyond else []
+    checked = f"a date every {step} days" + (
+        f", and every day of {' and of '.join(days)}" if days else ""
+    )
     if edge is None:
-        verdict = f"Every date checked from {first} to {last} is within {limit:g} minutes."
+        verdict = (
+            f"Every date checked from {first} to {last} is within {limit:g} minutes ({checked})."
+        )
     else:
         verdict = (
             f"Every date checked from {first} to {edge - 1} is within {limit:g} minutes of "
-            "PyEphem; "
-            f"{edge} is the first year with a time more than {limit:g} minutes off "
-            f"(every day checked from {max(first, beyond[0] - 100)} to {beyond[0]})."
+            f"PyEphem ({checked}); "
+            f"{edge} is the first year with a time more than {limit:g} minutes off."
         )
     checks = [edge - 1] if edge else []
     effects = [(y, delta_t_effect(y)) for y in sorted({2400, 3000, *checks})]
@@ -373,10 +461,6 @@ def reach(program, first, last, step, limit, block, jobs, out):
         )
         md.write(table + "\n\n" + verdict + "\n\n")
         md.write(
-            "The first years, which accuracy.md leaves out, are checked every day by\n"
-            "`python3 docs/accuracy.py --reach 5 --first 1583 --last 1600 --step 1 --out /tmp`.\n\n"
-        )
-        md.write(
             "PyEphem computes the sun's place in uniform time and the Earth's turning in\n"
             "Universal Time; Delta T, the difference, has to be guessed for the future.\n"
             "One hour more of it moves PyEphem's times, at most, by:\n\n"
@@ -387,6 +471,49 @@ def reach(program, first, last, step, limit, block, jobs, out):
     print(verdict)
     for year, (rise, sets) in effects:
         print(f"{year}: one hour more of Delta T moves sunrise {rise:.0f} s, sunset {sets:.0f} s")
+    write_figures(out, "far years", far_years_figures(rows, verdict, effects, block, first, last))
+
+
+def delta_t_words(year):
+    """PyEphem's Delta T at the start of year, in minutes or hours."""
+    hours = ephem.delta_t(ephem.Date((year, 1, 1))) / 3600.0
+    return f"{hours * 60:.0f} minutes" if hours < 1 else f"{hours:.0f} hours"
+
+
+def far_years_figures(rows, verdict, effects, block, first, last):
+    """The manual page's words on the far years: the verdict of far-years.md,
+    the row of the year 10000, and Delta T."""
+    low = first + (10000 - first) // block * block
+    part = [r[1] for r in rows if low <= r[0] <= min(low + block - 1, last)]
+    if not part or max(part) >= 0.0:
+        sys.exit("sunrise is not always early around 10000: reword the manual page")
+    seconds = sorted({round(s) for _, pair in effects for s in pair})
+    moves = (
+        f"about {seconds[0]} seconds"
+        if len(seconds) == 1
+        else f"{seconds[0]} to {seconds[-1]} seconds"
+    )
+    return (
+        ".IP \\(bu\n"
+        + verdict.replace(" is within", "\nis within")
+        .replace(" (a date", "\n(a date")
+        .replace("; ", ";\n")
+        + "\n.IP \\(bu\n"
+        "Beyond, the fixed 1980 elements drift further and further:\n"
+        f"from {low} to {min(low + block - 1, last)} sunrise is {-max(part):.1f} to "
+        f"{-min(part):.1f} minutes early,\n"
+        "and the middle of the day moves earlier\n"
+        "(see March 21 under\n"
+        ".BR EXAMPLES ).\n"
+        "Read the times of years past 2400 as the output of the model,\n"
+        "not as a forecast.\n"
+        ".IP \\(bu\n"
+        "Far from now PyEphem itself rests on its own guess of Delta T,\n"
+        "the drift of the Earth's turning against uniform time,\n"
+        "which cannot be forecast:\n"
+        f"it puts Delta T at {delta_t_words(2400)} in 2400 and {delta_t_words(10000)} in 10000.\n"
+        f"An hour's error in it moves sunrise and sunset by {moves}."
+    )
 
 
 # The almanac table of the tests: solstices and equinoxes every 50 years, a
@@ -475,8 +602,14 @@ def main():
             for pick in (min, max):
                 r = pick(rows, key=lambda row: row[col])
                 md.write(f"- {name} {r[col]:+.1f} min on {r[0]}\n")
+        md.write(
+            f"\nThe error through {args.year}, day by day:\n\n"
+            f"![dawnly's error in {args.year}](accuracy-{args.year}.png)\n"
+        )
     print(table)
     print(split)
+    write_figures(args.out, "near years", near_years_figures(rows, args.first, args.last))
+    write_figures(args.out, "late sunset", late_sunset_figures(rows, args.first, args.last))
 
     year_rows = compare(
         program, days_between(datetime.date(args.year, 1, 1), datetime.date(args.year, 12, 31), 1)

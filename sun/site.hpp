@@ -17,7 +17,9 @@ inline constexpr double site_latitude = 33.2;
 // Longitude of the site, degrees west (west positive).
 inline constexpr double site_longitude = 84.0;
 
-// Print the intermediate values of every routine (set by DAWNLY_TRACE).
+// Print the intermediate values of the computation: each routine that has
+// trace lines prints them, and the angle arithmetic, hours_to_clock and
+// lst_to_local have none of their own (set by DAWNLY_TRACE).
 inline constexpr int trace_on = DAWNLY_TRACE_ON;
 // Print the azimuths of rising and setting and the sun's position at the
 // time of day asked for (set by DAWNLY_REPORT).

@@ -1,55 +1,82 @@
-# Checks beyond the test suite, each a labelled test.
+# Checks beyond the test suites, each a labelled test.
 
 # clang-tidy with the checks of .clang-tidy over every source in this
-# build's compile database (all of them dawnly's); any finding is an error.
-if(DAWNLY_TIDY)
+# tree's compile database, all of them dawnly's; any finding is an error.
+# The fuzz tree compiles only the harness, and tidies it alone.
+if(DAWNLY_TIDY OR DAWNLY_FUZZ)
   find_program(RUN_CLANG_TIDY NAMES run-clang-tidy-14 run-clang-tidy REQUIRED)
-  add_test(NAME tidy COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet
+  if(DAWNLY_FUZZ)
+    set(name tidy_fuzz_harness)
+    set(only "tests/fuzz_date_path[.]cpp$")
+  else()
+    set(name tidy)
+    set(only "")
+  endif()
+  # Eight at a time: clang-tidy takes up to a gigabyte a file.
+  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 8 ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(tidy PROPERTIES LABELS tidy)
+  set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 8 COST 90)
+endif()
+
+if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
+  # The Debian package, built once by dpkg-buildpackage and then held to
+  # lintian, hardening-check and its autopkgtest; the source release and the
+  # package built from it anywhere to the same bytes.
+  set(dawnly_package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
+  foreach(step build lintian hardening testbed autopkgtest)
+    add_test(NAME package_${step}
+             COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                     -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+    set_tests_properties(package_${step} PROPERTIES LABELS package SKIP_RETURN_CODE 77)
+  endforeach()
+  set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3 COST 80)
+  set_tests_properties(package_testbed PROPERTIES COST 80)
+  set_tests_properties(package_testbed PROPERTIES FIXTURES_SETUP dawnly_testbed)
+  set_tests_properties(package_lintian package_hardening PROPERTIES FIXTURES_REQUIRED dawnly_deb)
+  # reprotest builds twice more, with the tests: its own label, which the
+  # release preset runs and the check preset leaves out.
+  add_test(NAME reprotest
+           COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+  set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
+  set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
+  add_test(NAME distcheck
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
+  set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3 COST 70)
 endif()
 
 if(NOT DAWNLY_CHECK_ALL)
   return()
 endif()
-# Every other configuration of CMakePresets.json, each built in its own
-# tree under build/ and checked by its own tests, so that one workflow runs
-# everything that CI runs and a failure names its configuration.
-foreach(preset sanitize clang fuzz tidy)
-  add_test(NAME ${preset} COMMAND ${CMAKE_COMMAND} --workflow --preset ${preset}
+# The other configurations of CMakePresets.json that have tests of their
+# own (tidy runs in this tree), each configured from its preset into a tree
+# under this one, built, and checked by its own tests, so that one workflow
+# runs everything that CI runs and a failure names its configuration. The
+# cross trees hold their programs to the table of outputs that this tree's
+# programs are held to. A compiler or emulator that is missing fails its
+# configuration's first test. Each build and each run of tests takes the
+# processors that it claims, so that ctest --parallel bounds the whole; the
+# longest chains (COST) start first.
+set(cost 100)
+foreach(preset fuzz sanitize i686 armhf aarch64 clang)
+  if(preset MATCHES "^(i686|armhf|aarch64)$")
+    set(label cross)
+  else()
+    set(label ${preset})
+  endif()
+  set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
+  add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${preset} PROPERTIES LABELS ${preset} PROCESSORS 4)
+  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 6)
+  add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
+                                  --no-tests=error --parallel 4)
+  set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} COST ${cost}
+                       FIXTURES_SETUP ${preset}_configured)
+  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 6
+                       FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
+  set_tests_properties(${preset} PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
+                       FIXTURES_REQUIRED ${preset}_built)
+  math(EXPR cost "${cost} - 5")
 endforeach()
 
-# The cross builds, each compared byte for byte with this build's programs.
-foreach(target i686 armhf aarch64)
-  add_test(NAME cross_${target}
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tools/cross-check ${target} $<TARGET_FILE_DIR:dawnly_plain>
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(cross_${target} PROPERTIES LABELS cross PROCESSORS 4)
-endforeach()
-
-# The Debian package, built once by dpkg-buildpackage and then held to
-# lintian, hardening-check and its autopkgtest; the source release and the
-# package built from it anywhere to the same bytes.
-set(dawnly_package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
-foreach(step build lintian hardening testbed autopkgtest)
-  add_test(NAME package_${step}
-           COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
-                   -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
-  set_tests_properties(package_${step} PROPERTIES LABELS package SKIP_RETURN_CODE 77)
-endforeach()
-set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3)
-set_tests_properties(package_testbed PROPERTIES FIXTURES_SETUP dawnly_testbed)
-set_tests_properties(package_lintian package_hardening PROPERTIES FIXTURES_REQUIRED dawnly_deb)
-# reprotest builds twice more, with the tests: its own label, which the
-# release preset runs and the check preset leaves out.
-add_test(NAME reprotest
-         COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
-set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
-set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
-add_test(NAME distcheck
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
-set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3)

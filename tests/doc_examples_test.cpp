@@ -5,13 +5,16 @@
 // A block that shows the program built with -DDAWNLY_REPORT=ON or
 // -DDAWNLY_TRACE=ON (a "$ cmake ..." line) runs its later examples with that
 // build.  An example on the today path is run under faketime at noon of the
-// date its own date line shows, in the zone its TZ= names (New York when it
-// names none).  A status is held to the "status N" line of
+// date its own date line shows, or at the moment that a comment
+// "# at yyyy-mm-dd hh:mm UT" after it names, in the zone its TZ= names (New
+// York when it names none).  A status is held to the "status N" line of
 // `; echo "status $?"`, or to the line after a "$ echo $?" that follows;
 // without one the example must exit 0.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +135,20 @@ std::vector<Example> manual_examples() {
     return examples;
 }
 
+// The moment that a "# at yyyy-mm-dd hh:mm UT" comment names, in seconds
+// from 1970 as FAKETIME takes them with FAKETIME_FMT=%s: a frozen clock
+// that owes nothing to the clock of the test itself.  "" for any other
+// comment.
+std::string moment_of(const std::string& comment) {
+    std::tm ut{};
+    std::istringstream in(comment);
+    in >> std::get_time(&ut, " # at %Y-%m-%d %H:%M UT");
+    if (in.fail()) {
+        return "";
+    }
+    return std::to_string(static_cast<long long>(timegm(&ut)));
+}
+
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> all;
@@ -144,7 +161,10 @@ std::vector<std::string> words(const std::string& text) {
 // Runs one example as the shell would and holds it to its text.
 void check(Example e) {
     SCOPED_TRACE(e.where + ": $ " + e.command);
-    std::string command = e.command.substr(0, e.command.find(" #"));
+    const auto comment = e.command.find(" #");
+    std::string command = e.command.substr(0, comment);
+    const std::string moment =
+        comment == std::string::npos ? "" : moment_of(e.command.substr(comment));
     for (const std::string tail : {"; echo \"status $?\"", "; echo $?"}) {
         const auto at = command.find(tail);
         if (at == std::string::npos) {
@@ -172,7 +192,10 @@ void check(Example e) {
     args.erase(args.begin());
 
     RunResult run;
-    if (args.empty() || args.size() >= 4) {
+    const std::string tz = zone.empty() ? "TZ=America/New_York" : zone;
+    if ((args.empty() || args.size() >= 4) && !moment.empty()) {
+        run = run_at(e.program, moment, args, {tz, "FAKETIME_FMT=%s"});
+    } else if (args.empty() || args.size() >= 4) {
         // The today path: the clock is set to noon of the date shown.
         const auto date = e.out.find('/', header.size());
         ASSERT_EQ(e.out.rfind(header, 0), 0u);
@@ -180,10 +203,9 @@ void check(Example e) {
         const std::string mm = e.out.substr(header.size(), 2);
         const std::string dd = e.out.substr(header.size() + 3, 2);
         const std::string yyyy = e.out.substr(header.size() + 6, 4);
-        run = run_at(e.program, yyyy + "-" + mm + "-" + dd + " 12:00:00", args,
-                     {zone.empty() ? "TZ=America/New_York" : zone});
+        run = run_at(e.program, yyyy + "-" + mm + "-" + dd + " 12:00:00", args, {tz});
     } else {
-        ASSERT_TRUE(zone.empty()) << "the date path reads no zone";
+        ASSERT_TRUE(zone.empty() && moment.empty()) << "the date path reads no zone or clock";
         run = run_program(e.program, args);
     }
     EXPECT_EQ(run.out, e.out);

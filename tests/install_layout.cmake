@@ -1,10 +1,12 @@
-# Installs the build tree BUILD_DIR into a fresh PREFIX, checks that exactly
-# the program and its manual page land there, in BINDIR and MANDIR, and runs
-# the installed program.
+# Installs the build tree BUILD_DIR into a fresh PREFIX under umask 077,
+# checks that exactly the program and its manual page land there, in BINDIR
+# and MANDIR, that every user can read them and the folders made for them,
+# and runs the installed program.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DMANDIR=share/man -P install_layout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+execute_process(COMMAND sh -c "umask 077 && exec \"\$@\"" sh
+                        "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status}):\n${log}")
@@ -16,6 +18,12 @@ set(expected "${BINDIR}/dawnly" "${MANDIR}/man1/dawnly.1")
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
+endif()
+
+execute_process(COMMAND find "${PREFIX}" ( -type d -o -name dawnly ) ! -perm 755 -o -type f ! -name dawnly ! -perm 644
+                OUTPUT_VARIABLE unreadable RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT unreadable STREQUAL "")
+  message(FATAL_ERROR "installed under umask 077, not 0755 (folders, the program) or 0644:\n${unreadable}")
 endif()
 
 # Whatever the switches of the build, the report starts and ends the same.

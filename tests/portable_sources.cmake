@@ -1,12 +1,13 @@
 # Compiles every program source with COMPILER, in ISO C++ with POSIX and no
-# GNU extensions: a port to another C library starts from sources that build.
+# GNU extensions, both switches off: a port to another C library starts from
+# sources that build.
 #   cmake -DCOMPILER=<c++ compiler> -DSOURCE_DIR=<source root> -P portable_sources.cmake
 file(GLOB sources ${SOURCE_DIR}/front/*.cpp ${SOURCE_DIR}/sun/*.cpp ${SOURCE_DIR}/astro/*.cpp)
 set(failed 0)
 foreach(source IN LISTS sources)
   execute_process(
     COMMAND ${COMPILER} -std=c++20 -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L -I${SOURCE_DIR}
-            -DDAWNLY_TRACE_ON=1 -DDAWNLY_REPORT_ON=1
+            -DDAWNLY_TRACE_ON=0 -DDAWNLY_REPORT_ON=0
             -fsyntax-only ${source}
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
