@@ -16,6 +16,7 @@
 #   -D_GLIBCXX_ASSERTIONS       bounds checks in the C++ library
 #   -fstack-clash-protection    stack clash probes
 #   -Werror=format-security     no printf of a format that is not a literal
+#                               and has no arguments
 #   PIE                         a position-independent program (-fPIE, -pie)
 #   -z relro, -z now            relocations read-only, and bound at start
 # The packager's flags win, protection by protection: where their compile
