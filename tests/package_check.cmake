@@ -82,10 +82,10 @@ elseif(STEP STREQUAL "reprotest")
   file(MAKE_DIRECTORY "${dir}")
   run(tar -C "${dir}" -xf "${WORK_DIR}/source.tar")
   cmake_host_system_information(RESULT cpus QUERY NUMBER_OF_LOGICAL_CORES)
-  execute_process(COMMAND reprotest --min-cpus=${cpus} --store-dir "${dir}/out" . -- null
+  execute_process(COMMAND reprotest --verbosity 1 --min-cpus=${cpus} --store-dir "${dir}/out" . -- null
                   WORKING_DIRECTORY "${dir}/dawnly-${version}" OUTPUT_FILE "${dir}/log" ERROR_FILE "${dir}/log"
                   RESULT_VARIABLE status)
-  file(STRINGS "${dir}/log" said REGEX "^(INFO:reprotest:build \"|No differences|Reproduction|.*tests passed)")
+  file(STRINGS "${dir}/log" said REGEX "^(INFO:reprotest:build \"|INFO:reprotest.build:(FAKETIME|UMASK|BUILD_PATH)|No differences|Reproduction|.*tests passed)")
   string(REPLACE ";" "\n" said "${said}")
   message(STATUS "${said}")
   if(NOT status EQUAL 0)
