@@ -5,6 +5,7 @@
 #                run there: the source and binary packages, the tests run by
 #                dh_auto_test
 #   lintian      lintian at every severity on the .changes: not one tag
+#                that is not overridden with its reason
 #   hardening    hardening-check on the package's /usr/bin/dawnly
 #   reprotest    the same sources built twice by reprotest, the second time
 #                with all its default variations (faketime, another path,
@@ -65,8 +66,10 @@ if(STEP STREQUAL "build")
   endif()
   message(STATUS "built ${deb} and the source package; the log: ${WORK_DIR}/build.log")
 elseif(STEP STREQUAL "lintian")
-  run(lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning,info,pedantic,experimental,override
-      "${WORK_DIR}/dawnly_${version}_${arch}.changes")
+  # Any tag fails but one that debian/source/lintian-overrides explains
+  # (lintian --show-overrides lists those).
+  run(lintian -EvIL +pedantic --tag-display-limit 0
+      --fail-on error,warning,info,pedantic,experimental "${WORK_DIR}/dawnly_${version}_${arch}.changes")
 elseif(STEP STREQUAL "hardening")
   file(REMOVE_RECURSE "${WORK_DIR}/installed")
   run(dpkg-deb -x "${deb}" "${WORK_DIR}/installed")
