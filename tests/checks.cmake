@@ -60,6 +60,14 @@ endif()
 # longest chains (COST) start first.
 set(cost 100)
 foreach(preset fuzz sanitize i686 armhf aarch64 clang)
+  # The processors that its build and its tests take: the fuzz tree builds
+  # little, the sanitize tree the most.
+  set(jobs 4)
+  if(preset STREQUAL "fuzz")
+    set(jobs 2)
+  elseif(preset STREQUAL "sanitize")
+    set(jobs 6)
+  endif()
   if(preset MATCHES "^(i686|armhf|aarch64)$")
     set(label cross)
   else()
@@ -68,14 +76,14 @@ foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
   add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel 6)
+  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel ${jobs})
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
-                                  --no-tests=error --parallel 4)
+                                  --no-tests=error --parallel ${jobs})
   set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} COST ${cost}
                        FIXTURES_SETUP ${preset}_configured)
-  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 6
+  set_tests_properties(${preset}_build PROPERTIES LABELS ${label} COST ${cost} PROCESSORS ${jobs}
                        FIXTURES_REQUIRED ${preset}_configured FIXTURES_SETUP ${preset}_built)
-  set_tests_properties(${preset} PROPERTIES LABELS ${label} COST ${cost} PROCESSORS 4
+  set_tests_properties(${preset} PROPERTIES LABELS ${label} COST ${cost} PROCESSORS ${jobs}
                        FIXTURES_REQUIRED ${preset}_built)
   math(EXPR cost "${cost} - 5")
 endforeach()
