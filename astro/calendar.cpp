@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "front/standard_output.hpp"
-#include "sun/site.hpp"
+#include "sun/switches.hpp"
 
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
     // The Gregorian calendar began in October 1582; earlier dates would need

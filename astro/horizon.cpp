@@ -4,6 +4,7 @@
 
 #include "front/standard_output.hpp"
 #include "sun/site.hpp"
+#include "sun/switches.hpp"
 
 namespace {
 

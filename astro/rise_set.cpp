@@ -6,6 +6,7 @@
 #include "astro/angles.hpp"
 #include "front/standard_output.hpp"
 #include "sun/site.hpp"
+#include "sun/switches.hpp"
 
 void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar, double& as) {
     const double c = sin_deg(decl) / cos_deg(site_latitude);

@@ -6,6 +6,7 @@
 #include "astro/calendar.hpp"
 #include "front/standard_output.hpp"
 #include "sun/site.hpp"
+#include "sun/switches.hpp"
 
 double greenwich_sidereal_time(double jd, double f) {
     // n whole centuries from J2000.0 to the noon jd, and t the rest,

@@ -4,7 +4,7 @@
 
 #include "astro/angles.hpp"
 #include "front/standard_output.hpp"
-#include "sun/site.hpp"
+#include "sun/switches.hpp"
 
 namespace {
 

@@ -55,9 +55,7 @@ void print(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
     }
     std::va_list args;
     va_start(args, format);
-    // clang-tidy 14's analyzer, run over the several compile commands of
-    // this file, takes args for uninitialized here.
-    const int written = std::vprintf(format, args);  // NOLINT(clang-analyzer-valist.Uninitialized)
+    const int written = std::vprintf(format, args);
     va_end(args);
     if (written < 0) {
         keep_error(errno);

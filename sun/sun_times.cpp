@@ -12,6 +12,7 @@
 #include "front/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/sun_times_steps.hpp"
+#include "sun/switches.hpp"
 
 namespace {
 

@@ -12,12 +12,7 @@
 # says so.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 unset(ENV{SOURCE_DATE_EPOCH})
 unset(ENV{DEB_BUILD_OPTIONS})

@@ -20,12 +20,7 @@
 # A step that needs root where there is none exits with status 77, which
 # CTest reports as skipped.
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 function(need_root why)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -74,7 +69,10 @@ elseif(STEP STREQUAL "hardening")
   file(REMOVE_RECURSE "${WORK_DIR}/installed")
   run(dpkg-deb -x "${deb}" "${WORK_DIR}/installed")
   # Control-flow protection cannot show: Debian 12's C runtime start files
-  # carry no IBT or SHSTK mark, so no program linked with them can.
+  # carry no IBT or SHSTK mark, so no program linked with them can.  Stack
+  # clash protection reads "unknown", not "yes", though every compile line
+  # asks for it: no frame of dawnly's reaches a page, so gcc emits no probe
+  # for hardening-check to find; it does not fail on that line.
   run(hardening-check --nocfprotection "${WORK_DIR}/installed/usr/bin/dawnly")
 elseif(STEP STREQUAL "reprotest")
   set(dir "${WORK_DIR}/reprotest")

@@ -63,8 +63,8 @@ TEST(StandardOutput, ReportsTheFirstFailedWrite) {
     }
 }
 
-// Whatever a run prints, it ends as it would have when every write and the
-// close succeed, and standard output is closed as it ends.
+// When every write and the close succeed, a run prints what it was given,
+// nothing on standard error, and ends with the status it asked for.
 TEST(StandardOutput, AllWrittenEndsAsItWouldHave) {
     const RunResult run = run_in_child([] {
         print("%s %d\n", "written", 1);
