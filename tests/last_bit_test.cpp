@@ -9,6 +9,8 @@
 // trigonometric functions of another libm may differ in the last bit.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
 #include "astro/horizon.hpp"
@@ -24,6 +26,14 @@ struct Exact {
     const char* what;
     double got, want;
 };
+
+template <std::size_t n>
+void expect_exact(const Exact (&cases)[n]) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got, c.want) << c.what << ": " << std::hexfloat << c.got << " against "
+                                 << c.want;
+    }
+}
 
 TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
     double lstr, lsts, ar, as;
@@ -62,10 +72,7 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         {"rise_set_lst ar", ar, 0x1.d956dda79eec5p+6},
         {"rise_set_lst as", as, 0x1.e354912c3089ep+7},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.got, c.want) << c.what << ": " << std::hexfloat << c.got << " against "
-                                 << c.want;
-    }
+    expect_exact(cases);
 }
 
 // The steps inside sun_times and the position report, with inputs as the
@@ -123,10 +130,7 @@ TEST(LastBit, SunTimesAndHorizonKeepTheirOrderOfOperations) {
         {"horizon_coords alt, north of the zenith", alt_north, 0x1.70844b6ba03cap+5},
         {"horizon_coords az, north of the zenith", az_north, 0x1.1d4a87cddd75ap+5},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.got, c.want) << c.what << ": " << std::hexfloat << c.got << " against "
-                                 << c.want;
-    }
+    expect_exact(cases);
 }
 
 }  // namespace
