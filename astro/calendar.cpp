@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/switches.hpp"
 
 double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {

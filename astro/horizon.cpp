@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/switches.hpp"
 

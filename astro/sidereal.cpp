@@ -4,7 +4,7 @@
 
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/switches.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.hpp"
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/switches.hpp"
 
 namespace {

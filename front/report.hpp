@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 
 // The header that names the site begins every run, and ends without a line

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "front/report.hpp"
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/sun_times.hpp"
 
 // A 32-bit time_t (a 32-bit glibc target built without _TIME_BITS=64) reads

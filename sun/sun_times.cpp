@@ -9,7 +9,7 @@
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/sun_times_steps.hpp"
 #include "sun/switches.hpp"

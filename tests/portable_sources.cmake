@@ -2,7 +2,8 @@
 # GNU extensions, both switches off: a port to another C library starts from
 # sources that build.
 #   cmake -DCOMPILER=<c++ compiler> -DSOURCE_DIR=<source root> -P portable_sources.cmake
-file(GLOB sources ${SOURCE_DIR}/front/*.cpp ${SOURCE_DIR}/sun/*.cpp ${SOURCE_DIR}/astro/*.cpp)
+file(GLOB sources ${SOURCE_DIR}/front/*.cpp ${SOURCE_DIR}/sun/*.cpp ${SOURCE_DIR}/astro/*.cpp
+     ${SOURCE_DIR}/output/*.cpp)
 set(failed 0)
 foreach(source IN LISTS sources)
   execute_process(

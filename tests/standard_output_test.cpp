@@ -1,6 +1,6 @@
 // Standard output's one way out: the error it reports is that of the first
 // write that failed, whatever came after it.
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "front/standard_output.hpp"
+#include "output/standard_output.hpp"
 
 #include <cerrno>
 #include <cstdarg>
