@@ -4,7 +4,7 @@
 # tree's compile database, all of them dawnly's; any finding is an error.
 # The fuzz tree compiles only the harness, and tidies it alone.
 if(DAWNLY_TIDY OR DAWNLY_FUZZ)
-  find_program(RUN_CLANG_TIDY NAMES run-clang-tidy-14 run-clang-tidy REQUIRED)
+  find_program(RUN_CLANG_TIDY run-clang-tidy REQUIRED)
   if(DAWNLY_FUZZ)
     set(name tidy_fuzz_harness)
     set(only "tests/fuzz_date_path[.]cpp$")
