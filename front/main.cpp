@@ -2,6 +2,7 @@
 // (Atlanta, Georgia), for today or for a date given as  dawnly yyyy mm dd.
 
 #include <cstdint>
+#include <ctime>
 
 #include "front/command_line.hpp"
 #include "front/report.hpp"
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
     if (argc >= 2 && argc <= 4) {
         return report_date(argc, argv);
     }
-    return report_today();
+    // The program's one reading of the clock.
+    return report_today(std::time(nullptr));
 }

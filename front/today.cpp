@@ -26,8 +26,7 @@ const char* zone_of(const std::tm& reading, std::int16_t& offset) {
 
 }  // namespace
 
-int report_today() {
-    const std::time_t clock = std::time(nullptr);
+int report_today(std::time_t clock) {
     const std::tm* now = std::localtime(&clock);
     if (now == nullptr) {
         refuse("Cannot read the clock\n");

@@ -1,8 +1,11 @@
 // Today's sunrise and sunset, from one reading of the platform's clock.
 #pragma once
 
-// The today path.  Reads the platform's clock once, as local broken-down
-// time, and makes from that one reading the date line, the zone and the
+#include <ctime>
+
+// The today path, for clock, the one reading of the platform's clock that
+// the caller has made (the entry point, with std::time).  Turns it into
+// local broken-down time, and makes from it the date line, the zone and the
 // moment that the times are computed for, so that the date line and the
 // times belong to the same moment: two readings could fall on either side
 // of a midnight or of a change to or from summer time.  The zone is EDT
@@ -12,4 +15,4 @@
 // Refuses, after the header, a clock that cannot be read as a local date
 // and a year outside 16 bits, ending the run with status 1; a year before
 // 1583 is refused inside the computation, after the date line.
-int report_today();
+int report_today(std::time_t clock);
