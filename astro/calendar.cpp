@@ -29,17 +29,13 @@ double julian_date(std::int16_t month, std::int16_t day, std::int16_t year) {
     const auto c = static_cast<std::int32_t>(365.25 * year);
     const auto d = static_cast<std::int32_t>(30.6001 * (month + 1.0));
     const double jd = day + (b + c + d) + 1720994.5;
-    if constexpr (trace_on != 0) {
-        print("Julian date for %d/%d/%d is %lf \n", month, day, year, jd);
-    }
+    trace("Julian date for %d/%d/%d is %lf \n", month, day, year, jd);
     return jd;
 }
 
 double frac_hours(std::int16_t hour, std::int16_t minute, std::int16_t second) {
     const double r = (minute / 60.0 + second / 3600.0) + hour;
-    if constexpr (trace_on != 0) {
-        print("For time %d:%d:%d frac hours are: %lf \n", hour, minute, second, r);
-    }
+    trace("For time %d:%d:%d frac hours are: %lf \n", hour, minute, second, r);
     return r;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/switches.hpp"
 
@@ -16,9 +15,7 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
     const double k = pi8 / 180.0;
     const double lat_rad = k * site_latitude;
     const double east_lon_rad = k * (360.0 - site_longitude);
-    if constexpr (trace_on != 0) {
-        print("Given R. A. = %lf,DECL. = %lf,gmt = %lf \n", ra, decl, gmt);
-    }
+    trace("Given R. A. = %lf,DECL. = %lf,gmt = %lf \n", ra, decl, gmt);
     const double ra_rad = (ra * k) * 15.0;
     const double dec_rad = k * decl;
     const double gst_rad = (gmt * k) * 15.0;
@@ -55,7 +52,5 @@ void horizon_coords(double ra, double decl, double gmt, double& alt, double& az)
 
     alt = alt_rad / k;
     az = az_rad / k;
-    if constexpr (trace_on != 0) {
-        print("alt = %lf,az = %lf \n", alt, az);
-    }
+    trace("alt = %lf,az = %lf \n", alt, az);
 }

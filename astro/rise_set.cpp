@@ -26,9 +26,7 @@ void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar
     if (lsts > 24.0) {
         lsts = lsts - 24.0;
     }
-    if constexpr (trace_on != 0) {
-        print("For ra,decl. of %lf,%lf: \n", ra, decl);
-        print("lstr = %lf,lsts = %lf,\n", lstr, lsts);
-        print("ar =   %lf,as =   %lf \n", ar, as);
-    }
+    trace("For ra,decl. of %lf,%lf: \n", ra, decl);
+    trace("lstr = %lf,lsts = %lf,\n", lstr, lsts);
+    trace("ar =   %lf,as =   %lf \n", ar, as);
 }

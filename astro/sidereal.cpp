@@ -4,7 +4,6 @@
 
 #include "astro/angles.hpp"
 #include "astro/calendar.hpp"
-#include "output/standard_output.hpp"
 #include "sun/site.hpp"
 #include "sun/switches.hpp"
 
@@ -29,9 +28,7 @@ double greenwich_sidereal_time(double jd, double f) {
     if (g > 24.0) {
         g = g - 24.0;
     }
-    if constexpr (trace_on != 0) {
-        print("For jd = %lf,f = %lf,gst = %lf \n", jd, f, g);
-    }
+    trace("For jd = %lf,f = %lf,gst = %lf \n", jd, f, g);
     return g;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/angles.hpp"
-#include "output/standard_output.hpp"
 #include "sun/switches.hpp"
 
 namespace {
@@ -37,9 +36,7 @@ double solar_longitude(double days) {
     const double v = 2.0 * std::atan(1.0168601 * std::tan(e / 2.0));
     double lambda_deg = rad_to_deg(v) + longitude_of_perigee_deg;
     lambda_deg = wrap_degrees(lambda_deg);
-    if constexpr (trace_on != 0) {
-        print("Solar Longitude for %lf days is %lf \n", days, lambda_deg);
-    }
+    trace("Solar Longitude for %lf days is %lf \n", days, lambda_deg);
     return lambda_deg;
 }
 
@@ -48,7 +45,5 @@ void ecliptic_to_equatorial(double longitude, double& ra, double& dec) {
     const double obliquity_rad = deg_to_rad(obliquity_deg);
     ra = atan2_deg(std::sin(lon_rad) * std::cos(obliquity_rad), std::cos(lon_rad)) / 15.0;
     dec = asin_deg(std::sin(obliquity_rad) * std::sin(lon_rad));
-    if constexpr (trace_on != 0) {
-        print("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
-    }
+    trace("Right ascension,declination for lon %lf is %lf,%lf \n", longitude, ra, dec);
 }

@@ -44,6 +44,13 @@ void close_standard_output() {
 // A function like printf, so that the compiler checks every format against
 // its arguments.
 void print(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
+    std::va_list args;
+    va_start(args, format);
+    vprint(format, args);
+    va_end(args);
+}
+
+void vprint(const char* format, std::va_list args) {
     if (!watched) {
         watched = true;
         // The program's only handler: the C library keeps room for the
@@ -53,11 +60,7 @@ void print(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
         // to refuse.
         static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
     }
-    std::va_list args;
-    va_start(args, format);
-    const int written = std::vprintf(format, args);
-    va_end(args);
-    if (written < 0) {
+    if (std::vprintf(format, args) < 0) {
         keep_error(errno);
     }
 }

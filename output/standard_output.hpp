@@ -1,6 +1,8 @@
 // Standard output, and what happens when it cannot be written.
 #pragma once
 
+#include <cstdarg>
+
 // Prints to standard output as std::printf does; everything the program
 // prints goes through here.  The first call makes standard output
 // unbuffered, before anything is written, and sees to it that however the
@@ -12,3 +14,5 @@
 // runs later and sets errno (the time-zone lookup may) changes the error
 // named.  A run whose writes all succeed ends as it would have.
 [[gnu::format(printf, 1, 2)]] void print(const char* format, ...);
+// As print, for a function like printf that hands its own arguments on.
+[[gnu::format(printf, 1, 0)]] void vprint(const char* format, std::va_list args);

@@ -31,16 +31,12 @@ double interpolate_event(double st1, double st2, double lst_midnight, const char
                          const char* name) {
     const double to_event_hours = wrap_hours(st1 - lst_midnight);
     const double frac = to_event_hours / sidereal_hours_per_day;
-    if constexpr (trace_on != 0) {
-        print("about %lf hours from midnight to %s \n", to_event_hours, event);
-        print("%lf is how far %s is into the day \n", frac, event);
-    }
+    trace("about %lf hours from midnight to %s \n", to_event_hours, event);
+    trace("%lf is how far %s is into the day \n", frac, event);
     // A jump of more than an hour means the second day's value passed 24.
     if (std::fabs(st2 - st1) > 1.0) {
         st2 = 24.0 + st2;
-        if constexpr (trace_on != 0) {
-            print("%s corrected from %lf to %lf \n", name, st2 - 24.0, st2);
-        }
+        trace("%s corrected from %lf to %lf \n", name, st2 - 24.0, st2);
     }
     return wrap_hours((1 - frac) * st1 + frac * st2);
 }
@@ -105,10 +101,8 @@ namespace {
 void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour,
                std::int16_t minute, std::int16_t second, std::int16_t zone, std::int16_t& rise_hour,
                std::int16_t& rise_minute, std::int16_t& set_hour, std::int16_t& set_minute) {
-    if constexpr (trace_on != 0) {
-        print("Date: %d/%d/%d, Time: %d:%d:%d,Tz: %d,Lat: %lf,Lon: %lf \n", month, day, year, hour,
-              minute, second, zone, site_latitude, site_longitude);
-    }
+    trace("Date: %d/%d/%d, Time: %d:%d:%d,Tz: %d,Lat: %lf,Lon: %lf \n", month, day, year, hour,
+          minute, second, zone, site_latitude, site_longitude);
     calc_year = year;
     calc_zone = zone;
 
@@ -131,15 +125,11 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     // the two days at that fraction.
     const double lst_midnight =
         wrap_hours(greenwich_sidereal_time(jd - 0.5, zone / 24.0 + 0.5) - site_longitude / 15.0);
-    if constexpr (trace_on != 0) {
-        print("local sidereal time of midnight is %lf \n", lst_midnight);
-    }
+    trace("local sidereal time of midnight is %lf \n", lst_midnight);
 
     const double rise_lst = interpolate_event(st1r, st2r, lst_midnight, "dawn", "st2r");
     const double set_lst = interpolate_event(st1s, st2s, lst_midnight, "sunset", "st2s");
-    if constexpr (trace_on != 0) {
-        print("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
-    }
+    trace("Uncorrected rise = %lf,set = %lf \n", rise_lst, set_lst);
 
     // The azimuths of rising and setting, interpolated: they only feed the
     // report (report_on).
@@ -154,9 +144,7 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     double dt;
     double da;
     horizon_correction(dec_mean, dt, da);
-    if constexpr (trace_on != 0) {
-        print("Corrections: dt = %lf,da = %lf \n", dt, da);
-    }
+    trace("Corrections: dt = %lf,da = %lf \n", dt, da);
 
     lst_to_local(rise_lst - dt, jd, rise_hour, rise_minute);
     if constexpr (report_on != 0) {
