@@ -13,6 +13,7 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
 
 unset(ENV{SOURCE_DATE_EPOCH})
 unset(ENV{DEB_BUILD_OPTIONS})
@@ -20,8 +21,8 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/clone")
 set(clone "${WORK_DIR}/clone/dawnly")
 run(git clone --quiet --no-hardlinks "${SOURCE_DIR}" "${clone}")
-file(STRINGS "${clone}/debian/changelog" top LIMIT_COUNT 1)
-string(REGEX REPLACE "^dawnly \\(([^)]+)\\).*" "\\1" version "${top}")
+dawnly_changelog("${clone}")
+set(version "${DAWNLY_VERSION}")
 set(name dawnly-${version})
 set(tarball "${WORK_DIR}/${name}.tar.gz")
 

@@ -21,6 +21,7 @@
 # CTest reports as skipped.
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
 
 function(need_root why)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -30,8 +31,8 @@ function(need_root why)
   endif()
 endfunction()
 
-file(STRINGS "${SOURCE_DIR}/debian/changelog" top LIMIT_COUNT 1)
-string(REGEX REPLACE "^dawnly \\(([^)]+)\\).*" "\\1" version "${top}")
+dawnly_changelog("${SOURCE_DIR}")
+set(version "${DAWNLY_VERSION}")
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(tree "${WORK_DIR}/dawnly-${version}")
 set(deb "${WORK_DIR}/dawnly_${version}_${arch}.deb")
