@@ -1,6 +1,7 @@
-// Every example in the README and the manual page is the program's own
-// output: each "$ dawnly ..." line is run and what follows it, up to the
-// next "$ " line or the end of its block, must be exactly what it prints.
+// Every example in the README, docs/details.md and the manual page is the
+// program's own output: each "$ dawnly ..." line is run and what follows it,
+// up to the next "$ " line or the end of its block, must be exactly what it
+// prints.
 //
 // A block that shows the program built with -DDAWNLY_REPORT=ON or
 // -DDAWNLY_TRACE=ON (a "$ cmake ..." line) runs its later examples with that
@@ -76,16 +77,16 @@ void add_block(const std::string& file, const std::vector<std::pair<int, std::st
     }
 }
 
-// README.md: the lines of ``` blocks.
-std::vector<Example> readme_examples() {
+// A Markdown file of the source tree: the lines of ``` blocks.
+std::vector<Example> markdown_examples(const std::string& file) {
     std::vector<Example> examples;
-    const auto lines = read_lines(DAWNLY_SOURCE_DIR "/README.md");
+    const auto lines = read_lines(DAWNLY_SOURCE_DIR "/" + file);
     std::vector<std::pair<int, std::string>> block;
     bool inside = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind("```", 0) == 0) {
             if (inside) {
-                add_block("README.md", block, examples);
+                add_block(file, block, examples);
                 block.clear();
             }
             inside = !inside;
@@ -213,11 +214,13 @@ void check(Example e) {
     EXPECT_EQ(run.status, e.status);
 }
 
-TEST(Documents, ReadmeExamplesAreTheProgramsOutput) {
-    const auto examples = readme_examples();
-    ASSERT_FALSE(examples.empty()) << "no examples found in README.md";
-    for (const auto& e : examples) {
-        check(e);
+TEST(Documents, MarkdownExamplesAreTheProgramsOutput) {
+    for (const std::string file : {"README.md", "docs/details.md"}) {
+        const auto examples = markdown_examples(file);
+        ASSERT_FALSE(examples.empty()) << "no examples found in " << file;
+        for (const auto& e : examples) {
+            check(e);
+        }
     }
 }
 
