@@ -1,20 +1,15 @@
 // Every example in the README, docs/details.md and the manual page is the
-// program's own output: each "$ dawnly ..." line is run and what follows it,
-// up to the next "$ " line or the end of its block, must be exactly what it
-// prints.
+// program's own output: each "$ dawnly ..." example that tools/doc-examples
+// reads from them is run, and must print exactly what the document shows,
+// with the status it shows, in the build it names.
 //
-// A block that shows the program built with -DDAWNLY_REPORT=ON or
-// -DDAWNLY_TRACE=ON (a "$ cmake ..." line) runs its later examples with that
-// build.  An example on the today path is run under faketime at noon of the
-// date its own date line shows, or at the moment that a comment
+// An example on the today path is run under faketime at noon of the date
+// its own date line shows, or at the moment that a comment
 // "# at yyyy-mm-dd hh:mm UT" after it names, in the zone its TZ= names (New
-// York when it names none).  A status is held to the "status N" line of
-// `; echo "status $?"`, or to the line after a "$ echo $?" that follows;
-// without one the example must exit 0.
+// York when it names none).
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -26,111 +21,51 @@ namespace {
 
 struct Example {
     std::string where;    // file:line of the command
-    std::string command;  // the text after "$ "
+    std::string command;  // as the shell reads it
     std::string out;      // what it prints, line ends included
     const char* program;  // the build it runs
     int status = 0;
 };
 
-std::vector<std::string> read_lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+const char* program_of(const std::string& build) {
+    if (build == "trace") {
+        return DAWNLY_TRACE;
     }
-    return lines;
-}
-
-// The build that a "$ cmake ..." line shows, or nullptr for another command.
-const char* build_of(const std::string& command) {
-    if (command.rfind("cmake ", 0) != 0) {
-        return nullptr;
+    if (build == "report") {
+        return DAWNLY_REPORT;
     }
-    const bool trace = command.find("-DDAWNLY_TRACE=ON") != std::string::npos;
-    const bool report = command.find("-DDAWNLY_REPORT=ON") != std::string::npos;
-    if (trace && report) {
+    if (build == "trace_report") {
         return DAWNLY_TRACE_REPORT;
     }
-    return trace ? DAWNLY_TRACE : report ? DAWNLY_REPORT : DAWNLY_PLAIN;
+    return build == "plain" ? DAWNLY_PLAIN : nullptr;
 }
 
-// Cuts blocks of lines (already stripped of their markup) into examples.
-void add_block(const std::string& file, const std::vector<std::pair<int, std::string>>& block,
-               std::vector<Example>& examples) {
-    const char* program = DAWNLY_PLAIN;
-    Example* last = nullptr;
-    for (const auto& [number, line] : block) {
-        if (line.rfind("$ ", 0) == 0) {
-            const std::string command = line.substr(2);
-            if (const char* build = build_of(command)) {
-                program = build;
-                last = nullptr;
-            } else if (command == "echo $?" && last != nullptr) {
-                last->command += "; echo $?";
-            } else {
-                examples.push_back({file + ":" + std::to_string(number), command, "", program});
-                last = &examples.back();
-            }
-        } else if (last != nullptr) {
-            last->out += line + "\n";
-        }
-    }
-}
-
-// A Markdown file of the source tree: the lines of ``` blocks.
-std::vector<Example> markdown_examples(const std::string& file) {
+// The examples of file, a path from the source tree's root, as
+// tools/doc-examples reads them.
+std::vector<Example> examples_of(const std::string& file) {
+    const RunResult read = run_program(
+        "sh", {DAWNLY_SOURCE_DIR "/tools/doc-examples", DAWNLY_SOURCE_DIR "/" + file, file});
+    EXPECT_EQ(read.err, "");
+    EXPECT_EQ(read.status, 0);
     std::vector<Example> examples;
-    const auto lines = read_lines(DAWNLY_SOURCE_DIR "/" + file);
-    std::vector<std::pair<int, std::string>> block;
-    bool inside = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind("```", 0) == 0) {
-            if (inside) {
-                add_block(file, block, examples);
-                block.clear();
-            }
-            inside = !inside;
-        } else if (inside) {
-            block.emplace_back(static_cast<int>(i + 1), lines[i]);
-        }
-    }
-    return examples;
-}
-
-// The few roff escapes the examples use.
-std::string unescape(std::string text) {
-    const std::pair<std::string, std::string> escapes[] = {
-        {"\\-", "-"}, {"\\(aq", "'"}, {"\\(dq", "\""}, {"\\e", "\\"}, {"\\&", ""}};
-    for (const auto& [from, to] : escapes) {
-        for (std::size_t at = text.find(from); at != std::string::npos;
-             at = text.find(from, at + to.size())) {
-            text.replace(at, from.size(), to);
-        }
-    }
-    return text;
-}
-
-// docs/dawnly.1: the lines of .EX/.EE blocks, where a command is written
-// "$ \c" and then ".B command".
-std::vector<Example> manual_examples() {
-    std::vector<Example> examples;
-    const auto lines = read_lines(DAWNLY_SOURCE_DIR "/docs/dawnly.1");
-    std::vector<std::pair<int, std::string>> block;
-    bool inside = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line == ".EX") {
-            inside = true;
-        } else if (line == ".EE") {
-            add_block("docs/dawnly.1", block, examples);
-            block.clear();
-            inside = false;
-        } else if (inside && line == "$ \\c" && i + 1 < lines.size() &&
-                   lines[i + 1].rfind(".B ", 0) == 0) {
-            block.emplace_back(static_cast<int>(i + 2), "$ " + unescape(lines[i + 1].substr(3)));
-            ++i;
-        } else if (inside) {
-            block.emplace_back(static_cast<int>(i + 1), unescape(line));
+    std::istringstream in(read.out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("> ", 0) == 0) {
+            std::istringstream fields(line.substr(2));
+            Example e;
+            std::string build;
+            std::string status;
+            std::getline(fields, e.where, '\t');
+            std::getline(fields, build, '\t');
+            std::getline(fields, status, '\t');
+            std::getline(fields, e.command);
+            e.program = program_of(build);
+            e.status = std::stoi(status);
+            examples.push_back(e);
+        } else if (line.rfind("| ", 0) == 0 && !examples.empty()) {
+            examples.back().out += line.substr(2) + "\n";
+        } else {
+            ADD_FAILURE() << file << ": tools/doc-examples printed " << line;
         }
     }
     return examples;
@@ -160,25 +95,13 @@ std::vector<std::string> words(const std::string& text) {
 }
 
 // Runs one example as the shell would and holds it to its text.
-void check(Example e) {
+void check(const Example& e) {
     SCOPED_TRACE(e.where + ": $ " + e.command);
     const auto comment = e.command.find(" #");
-    std::string command = e.command.substr(0, comment);
+    const std::string command = e.command.substr(0, comment);
     const std::string moment =
         comment == std::string::npos ? "" : moment_of(e.command.substr(comment));
-    for (const std::string tail : {"; echo \"status $?\"", "; echo $?"}) {
-        const auto at = command.find(tail);
-        if (at == std::string::npos) {
-            continue;
-        }
-        command.erase(at);
-        const auto line = e.out.rfind('\n', e.out.size() - 2);
-        const std::string shown = e.out.substr(line == std::string::npos ? 0 : line + 1);
-        e.out.erase(line == std::string::npos ? 0 : line + 1);
-        const std::string prefix = tail == "; echo $?" ? "" : "status ";
-        ASSERT_EQ(shown.rfind(prefix, 0), 0u) << "no status line after the output";
-        e.status = std::stoi(shown.substr(prefix.size()));
-    }
+    ASSERT_NE(e.program, nullptr) << "a build this test does not know";
     ASSERT_EQ(command.find_first_of("|&<>;`$()'\"\\*?"), std::string::npos)
         << "an example this test cannot run";
     auto args = words(command);
@@ -214,21 +137,13 @@ void check(Example e) {
     EXPECT_EQ(run.status, e.status);
 }
 
-TEST(Documents, MarkdownExamplesAreTheProgramsOutput) {
-    for (const std::string file : {"README.md", "docs/details.md"}) {
-        const auto examples = markdown_examples(file);
+TEST(Documents, ExamplesAreTheProgramsOutput) {
+    for (const std::string file : {"README.md", "docs/details.md", "docs/dawnly.1"}) {
+        const auto examples = examples_of(file);
         ASSERT_FALSE(examples.empty()) << "no examples found in " << file;
         for (const auto& e : examples) {
             check(e);
         }
-    }
-}
-
-TEST(Documents, ManualExamplesAreTheProgramsOutput) {
-    const auto examples = manual_examples();
-    ASSERT_FALSE(examples.empty()) << "no examples found in docs/dawnly.1";
-    for (const auto& e : examples) {
-        check(e);
     }
 }
 
