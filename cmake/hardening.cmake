@@ -1,34 +1,41 @@
-# The packager's flags, and the hardening that dawnly_flags adds to them.
+# The builder's flags, and the protections that dawnly_flags adds to them.
 #
 # CXXFLAGS and LDFLAGS are read by CMake at the first configure. CPPFLAGS
 # is not: each of its flags that CXXFLAGS lacks is added here (debhelper
 # has already put them into CXXFLAGS, so a Debian build gets them once),
 # and it too is kept from the first configure.
 #
-# With DAWNLY_HARDEN (on unless DAWNLY_SANITIZE or DAWNLY_FUZZ), the
-# protections of Debian's own programs (dpkg-buildflags with hardening=+all)
-# and of the OpenSSF compiler hardening guide for C++:
+# A Debian build takes every protection from dpkg-buildflags, which
+# debian/rules asks for all of them (hardening=+all), and turns
+# DAWNLY_HARDEN off: what the release's dpkg gives, with the packager's own
+# choices (DEB_BUILD_MAINT_OPTIONS, DEB_*_APPEND...) on top, is what the
+# program is built with, nothing added.
+#
+# Elsewhere DAWNLY_HARDEN (on unless DAWNLY_SANITIZE or DAWNLY_FUZZ) adds
+# the same protections as dpkg-buildflags with hardening=+all, and a bounds
+# check of the OpenSSF compiler hardening guide for C++:
 #   -fstack-protector-strong    a canary on every frame with an array or an
 #                               address taken
+#   -fstack-clash-protection    stack clash probes
+#   -fcf-protection on x86, -mbranch-protection=standard on arm64
+#                               marks for the processor's checks of jumps
+#                               and returns, where it has them
 #   -D_FORTIFY_SOURCE=2         the C library's checked printf and string
 #                               calls (not in a Debug build, which has no
 #                               optimiser to know the sizes)
 #   -D_GLIBCXX_ASSERTIONS       bounds checks in the C++ library
-#   -fstack-clash-protection    stack clash probes
 #   -Werror=format-security     no printf of a format that is not a literal
 #                               and has no arguments
 #   PIE                         a position-independent program (-fPIE, -pie)
 #   -z relro, -z now            relocations read-only, and bound at start
-# The packager's flags win, protection by protection: where their compile
-# or link flags already choose one, either way, the project adds nothing of
-# it (CXXFLAGS=-fno-stack-clash-protection leaves the probes off). None of
-# it changes a double: it guards calls and frames, not arithmetic.
+# They come after the builder's CXXFLAGS and LDFLAGS: a builder who brings
+# protections of their own turns DAWNLY_HARDEN off, as debian/rules does.
+# None of it changes a double: it guards calls and frames, not arithmetic.
 #
-# With DAWNLY_HARDEN off, what the toolchain does by default stays: Debian
-# 12's g++ makes a PIE program with read-only relocations, so hardening-check
-# still says yes to those two, and no to the stack protector, the fortified
-# functions and immediate binding.  (It cannot see stack clash probes in a
-# program whose frames are as small as dawnly's, on or off.)
+# With DAWNLY_HARDEN off and no flags of the builder's, what the toolchain
+# does by default stays: Debian's g++ makes a PIE program with read-only
+# relocations, and adds no stack protector, fortified functions or
+# immediate binding.
 
 set(DAWNLY_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags, from CPPFLAGS at the first configure")
 separate_arguments(dawnly_cxxflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
@@ -42,31 +49,20 @@ if(NOT DAWNLY_HARDEN)
   return()
 endif()
 
-string(TOUPPER "${CMAKE_BUILD_TYPE}" dawnly_build_type)
-set(dawnly_packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${dawnly_build_type}}"
-    " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${dawnly_build_type}} ")
-# Adds a protection to dawnly_flags (as compile OPTIONS, DEFINITIONS or LINK
-# options) unless the packager's flags match pattern.
-function(dawnly_protect pattern kind)
-  if(NOT "${dawnly_packager_flags}" MATCHES "${pattern}")
-    if(kind STREQUAL OPTIONS)
-      target_compile_options(dawnly_flags INTERFACE ${ARGN})
-    elseif(kind STREQUAL DEFINITIONS)
-      target_compile_definitions(dawnly_flags INTERFACE ${ARGN})
-    else()
-      target_link_options(dawnly_flags INTERFACE ${ARGN})
-    endif()
+target_compile_options(dawnly_flags INTERFACE -fstack-protector-strong -fstack-clash-protection
+                       -Werror=format-security)
+target_compile_definitions(dawnly_flags INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>
+                           _GLIBCXX_ASSERTIONS)
+target_link_options(dawnly_flags INTERFACE LINKER:-z,relro LINKER:-z,now)
+set_target_properties(dawnly_flags PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+# Each target's own form of control-flow protection; the others refuse it.
+include(CheckCXXCompilerFlag)
+foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
+  string(MAKE_C_IDENTIFIER "DAWNLY_HAS${flag}" has)
+  check_cxx_compiler_flag(${flag} ${has})
+  if(${has})
+    target_compile_options(dawnly_flags INTERFACE ${flag})
   endif()
-endfunction()
-dawnly_protect(" -f(no-)?stack-protector" OPTIONS -fstack-protector-strong)
-dawnly_protect("_FORTIFY_SOURCE" DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-dawnly_protect("_GLIBCXX_ASSERTIONS" DEFINITIONS _GLIBCXX_ASSERTIONS)
-dawnly_protect(" -f(no-)?stack-clash-protection" OPTIONS -fstack-clash-protection)
-dawnly_protect("format-security| -Wno-format" OPTIONS -Werror=format-security)
-dawnly_protect("-z,?(no)?relro" LINK LINKER:-z,relro)
-dawnly_protect("-z,?(now|lazy)" LINK LINKER:-z,now)
-if(NOT "${dawnly_packager_flags}" MATCHES " -f(no-)?(pie|PIE) | -(no-)?pie ")
-  set_target_properties(dawnly_flags PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported()
-endif()
+endforeach()
