@@ -98,12 +98,11 @@ TEST(Wraps, ConstantTimeFormMatchesOneTurnAtATimeBitForBit) {
     const Family families[] = {{"wrap_degrees", wrap_degrees, 360.0, 8.0},
                                {"wrap_hours", wrap_hours, 24.0, 6.0}};
     for (const auto& f : families) {
-        std::vector<double> inputs = hard_cases(f.turn);
-        const std::vector<double> sample = random_sample(50000, f.top);
-        inputs.insert(inputs.end(), sample.begin(), sample.end());
-        for (const double x : inputs) {
-            ASSERT_EQ(bits(f.wrap(x)), bits(wrap_one_turn_at_a_time(x, f.turn)))
-                << f.name << "(" << x << ")";
+        for (const auto& inputs : {hard_cases(f.turn), random_sample(50000, f.top)}) {
+            for (const double x : inputs) {
+                ASSERT_EQ(bits(f.wrap(x)), bits(wrap_one_turn_at_a_time(x, f.turn)))
+                    << f.name << "(" << x << ")";
+            }
         }
     }
 }
