@@ -115,6 +115,9 @@ void check(const Example& e) {
         << "an example this test cannot run";
     args.erase(args.begin());
 
+    if ((args.empty() || args.size() >= 4) && !faked_clock_fault().empty()) {
+        GTEST_SKIP() << e.command << ": " << faked_clock_fault();
+    }
     RunResult run;
     const std::string tz = zone.empty() ? "TZ=America/New_York" : zone;
     if ((args.empty() || args.size() >= 4) && !moment.empty()) {

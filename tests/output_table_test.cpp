@@ -1,115 +1,15 @@
-// Every byte that the four builds print for the command lines and clocks
-// of data/outputs.tsv (see data/README.md): a case of its own for each row,
-// named by its build and its command line, so that CTest names the one that
-// fails.
+// Every byte that the four built programs print for the date-path rows of
+// the table of outputs, run as a user runs them. The today-path rows are
+// held by today_test.cpp, in the tests' own process.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "output_table.hpp"
 #include "program_runs.hpp"
 
 namespace {
-
-struct Row {
-    std::string build;    // plain, trace, report or trace_report
-    std::string args;     // the arguments, one blank between two
-    std::string zone;     // TZ on the today path, empty on the date path
-    std::string clock;    // libfaketime's frozen clock: local date and time, or seconds
-    int status = -1;      // the exit status
-    std::string out;      // standard output
-    std::string err;      // standard error
-    int line = 0;         // where the row is in the file
-    std::string problem;  // what is wrong with the row itself, if anything
-};
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
-// \n, \t and \\ stand for a line end, a tab and a backslash.
-std::string unescape(const std::string& field, std::string& problem) {
-    std::string bytes;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            bytes += field[i];
-            continue;
-        }
-        const char next = i + 1 < field.size() ? field[++i] : '\0';
-        if (next == 'n') {
-            bytes += '\n';
-        } else if (next == 't') {
-            bytes += '\t';
-        } else if (next == '\\') {
-            bytes += '\\';
-        } else {
-            problem = "a backslash before neither n, t nor another backslash";
-        }
-    }
-    return bytes;
-}
-
-std::string escape(const std::string& bytes) {
-    std::string field;
-    for (const char c : bytes) {
-        if (c == '\n') {
-            field += "\\n";
-        } else if (c == '\t') {
-            field += "\\t";
-        } else if (c == '\\') {
-            field += "\\\\";
-        } else {
-            field += c;
-        }
-    }
-    return field;
-}
-
-std::vector<Row> read_table() {
-    std::vector<Row> rows;
-    std::ifstream file(DAWNLY_OUTPUTS);
-    if (!file) {
-        Row missing;
-        missing.build = "missing";
-        missing.problem = std::string("cannot read ") + DAWNLY_OUTPUTS;
-        return {missing};
-    }
-    std::string text;
-    for (int line = 1; std::getline(file, text); ++line) {
-        if (text.empty() || text[0] == '#') {
-            continue;
-        }
-        Row row;
-        row.line = line;
-        const auto fields = split(text, '\t');
-        if (fields.size() != 7) {
-            row.build = "line_" + std::to_string(line);
-            row.problem = "a row of " + std::to_string(fields.size()) + " fields, not 7";
-            rows.push_back(row);
-            continue;
-        }
-        row.build = fields[0];
-        row.args = fields[1];
-        row.zone = fields[2];
-        row.clock = fields[3];
-        row.status = std::stoi(fields[4]);
-        row.out = unescape(fields[5], row.problem);
-        row.err = unescape(fields[6], row.problem);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 const char* program_of(const std::string& build) {
     if (build == "plain") {
@@ -127,58 +27,6 @@ const char* program_of(const std::string& build) {
     return nullptr;
 }
 
-bool is_seconds(const std::string& clock) {
-    return !clock.empty() && clock.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// The row as a shell would run it.
-std::string command_of(const Row& row) {
-    std::string shown;
-    if (!row.zone.empty()) {
-        shown = "TZ=" + row.zone + " FAKETIME='" + row.clock + "' ";
-        if (is_seconds(row.clock)) {
-            shown += "FAKETIME_FMT=%s ";
-        }
-    }
-    shown += "dawnly_" + row.build;
-    if (!row.args.empty()) {
-        shown += " " + row.args;
-    }
-    return shown;
-}
-
-// How GoogleTest and CTest show a row: as its command line.
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << command_of(row);
-}
-
-// The case's name: the build, then on the today path the zone and the
-// clock, then the arguments, with a minus sign of an argument spelt m and
-// every other character but letters and digits made _.
-std::string name_of(const testing::TestParamInfo<Row>& info) {
-    const Row& row = info.param;
-    std::string name = row.build;
-    const auto add = [&name](const std::string& words, char minus) {
-        name += '_';
-        for (const char c : words) {
-            if (c == '-') {
-                name += minus;
-            } else if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-                name += c;
-            } else {
-                name += '_';
-            }
-        }
-    };
-    if (!row.zone.empty()) {
-        add("today " + row.zone + " " + row.clock, '_');
-    }
-    if (!row.args.empty()) {
-        add(row.args, 'm');
-    }
-    return name;
-}
-
 class Outputs : public testing::TestWithParam<Row> {};
 
 TEST_P(Outputs, AreTheTablesBytes) {
@@ -190,25 +38,10 @@ TEST_P(Outputs, AreTheTablesBytes) {
     if (!row.args.empty()) {
         args = split(row.args, ' ');
     }
-    RunResult run;
-    if (row.zone.empty()) {
-        run = run_program(program, args);
-    } else {
-        std::vector<std::string> env = {"TZ=" + row.zone};
-        if (is_seconds(row.clock)) {
-            env.emplace_back("FAKETIME_FMT=%s");
-        }
-        run = run_at(program, row.clock, args, env);
-    }
-    const std::string shown = command_of(row) + "  (outputs.tsv line " + std::to_string(row.line) +
-                              ")\nas a row:\n" + row.build + "\t" + row.args + "\t" + row.zone +
-                              "\t" + row.clock + "\t" + std::to_string(run.status) + "\t" +
-                              escape(run.out) + "\t" + escape(run.err);
-    EXPECT_EQ(run.out, row.out) << shown;
-    EXPECT_EQ(run.err, row.err) << shown;
-    EXPECT_EQ(run.status, row.status) << shown;
+    const RunResult run = run_program(program, args);
+    expect_row(row, run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Outputs, testing::ValuesIn(read_table()), name_of);
+INSTANTIATE_TEST_SUITE_P(Table, Outputs, testing::ValuesIn(read_table(false)), name_of);
 
 }  // namespace

@@ -5,22 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "printed.hpp"
 #include "run_process.hpp"
-
-inline const std::string header = " 33.2 N  84.0 W (Atlanta Ga) ";
-inline const std::string usage =
-    "\nfor other dates than today, enter C> dawnly yyyy mm dd\n"
-    "example: C> dawnly 1988 6 1\n";
-inline const std::string years_refusal = header + "Cannot handle years prior to 1583\n";
-inline const std::string numbers_refusal =
-    header + "Cannot handle numbers outside -32768 to 32767\n";
 
 struct Case {
     std::vector<std::string> args;
@@ -49,69 +38,48 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
 // output going where output says.
 //
 // Not through the faketime wrapper, which must create a semaphore and
-// shared memory in /dev/shm named after its process id, and gives up when
-// /dev/shm is read-only or a killed run left them behind for a recycled id.
-// Loaded on its own, libfaketime still makes a pair named after the
-// program's id where it can: it keeps two descriptors on them (the lowest
-// free ones, standard output when that is closed), leaves them behind when
-// the program ends with status 1, and stops on a stale memory whose
-// semaphore is gone. Where the semaphore cannot be made it does without
-// both, and only its clock that steps at each reading ("i") needs them,
-// which no test uses. So the semaphore's name is taken here, in the child
-// before libfaketime loads, and given back after.
+// shared memory in /dev/shm, and gives up where /dev/shm is read-only.
+// FAKETIME_DISABLE_SHM keeps libfaketime from making its own pair, which it
+// would keep two descriptors on (the lowest free ones); Debian 12's
+// libfaketime does not know the setting, and makes the pair where it can,
+// and removes it as the run ends.
 inline RunResult run_at(const char* program, const std::string& faketime,
                         const std::vector<std::string>& args = {},
                         const std::vector<std::string>& env = {},
                         Output output = Output::captured) {
     std::vector<std::string> all = {std::string("LD_PRELOAD=") + DAWNLY_LIBFAKETIME,
-                                    "FAKETIME=" + faketime,
+                                    "FAKETIME=" + faketime, "FAKETIME_DISABLE_SHM=1",
                                     // The sanitizer runtime does not mind
                                     // being loaded after libfaketime.
                                     "ASAN_OPTIONS=verify_asan_link_order=0"};
     all.insert(all.end(), env.begin(), env.end());
-    const auto semaphore = [](long id) {
-        return "/dev/shm/sem.faketime_sem_" + std::to_string(id);
-    };
-    RunResult run = run_program(program, args, all, output, [&] {
-        // Read-only, or already there: libfaketime cannot make it either.
-        const int fd = open(semaphore(getpid()).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
-        if (fd >= 0) {
-            close(fd);
+    return run_program(program, args, all, output);
+}
+
+// Why libfaketime cannot set the programs' clock here, or "" where it can:
+// asked once, of a program built as dawnly is (the same time_t), at a
+// moment past 2038. libfaketime of a 32-bit target (0.9.12 on i386) does not
+// fake the 64-bit clock calls, and the programs would print another date.
+// A test of the programs' today path skips with this reason.
+inline const std::string& faked_clock_fault() {
+    static const std::string fault = [] {
+        const RunResult probe =
+            run_at(DAWNLY_CLOCK_PROBE, "4102444800", {"4102444800"}, {"FAKETIME_FMT=%s"});
+        if (probe.status == 0) {
+            return std::string();
         }
-    });
-    static_cast<void>(std::remove(semaphore(run.pid).c_str()));
-    return run;
+        return probe.out + probe.err;
+    }();
+    return fault;
 }
 
 // Runs program on the today path in New York time, its standard output
-// going where output says, with its clock at moment. With setting, moment
-// is a FAKETIME setting: "yyyy-mm-dd hh:mm:ss" freezes the clock there,
-// "@yyyy-mm-dd hh:mm:ss" starts it there and lets it run, "+N" runs it N
-// seconds ahead of the real clock. Without, moment is "@N", N seconds from
-// 1970, a clock that starts there and runs on, for years that a calendar
-// date cannot give libfaketime.
+// going where output says, with its clock at moment, a FAKETIME setting:
+// "yyyy-mm-dd hh:mm:ss" freezes the clock there.
 inline RunResult today(const char* program, const char* moment,
-                       const std::vector<std::string>& args = {}, bool setting = true,
+                       const std::vector<std::string>& args = {},
                        Output output = Output::captured) {
-    std::string faketime = moment;
-    if (!setting) {
-        // As an offset from the real clock: a second late does not matter
-        // far from a change of date.  The real clock is read by a program
-        // run in an environment of its own, as this process may itself run
-        // under libfaketime, as a build under faketime runs it.
-        const RunResult clock = run_program("date", {"+%s"});
-        if (clock.status != 0) {
-            ADD_FAILURE() << "date +%s: " << clock.err;
-        }
-        const long long offset = std::stoll(faketime.substr(1)) - std::stoll(clock.out);
-        // Not "+" + digits: g++ 12 takes that inlined copy for an overlap
-        // (-Wrestrict) in a release build.
-        faketime = std::to_string(offset);
-        if (offset >= 0) {
-            faketime.insert(0, 1, '+');
-        }
-    }
-    return run_at(program, faketime, args, {"TZ=America/New_York"}, output);
+    return run_at(program, moment, args, {"TZ=America/New_York"}, output);
 }
 
 inline void expect_today(const RunResult& run, const std::string& out) {

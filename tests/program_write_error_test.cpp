@@ -47,7 +47,12 @@ TEST(Program, WriteErrorsEndWithStatusOneAndSaySo) {
         // shared memory on the lowest free descriptor.
         {DAWNLY_PLAIN, {}, nullptr},
     };
+    bool skipped = false;
     for (const Way& way : ways) {
+        if (way.moment != nullptr && !faked_clock_fault().empty()) {
+            skipped = true;
+            continue;
+        }
         for (const Failure& failure : failures) {
             if (way.moment != nullptr && failure.output == Output::closed) {
                 continue;
@@ -62,12 +67,15 @@ TEST(Program, WriteErrorsEndWithStatusOneAndSaySo) {
             shown += std::string(" ") + failure.shown;
             const RunResult run =
                 way.moment != nullptr
-                    ? today(way.program, way.moment, way.args, true, failure.output)
+                    ? today(way.program, way.moment, way.args, failure.output)
                     : run_program(way.program, way.args, {"TZ=America/New_York"}, failure.output);
             EXPECT_EQ(run.err, std::string("dawnly: write error: ") + failure.error + "\n")
                 << shown;
             EXPECT_EQ(run.status, 1) << shown;
         }
+    }
+    if (skipped) {
+        GTEST_SKIP() << "the runs at a faked clock: " << faked_clock_fault();
     }
 }
 

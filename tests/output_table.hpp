@@ -1,0 +1,187 @@
+// The table of outputs, data/outputs.tsv (see data/README.md): every byte
+// that the four builds print for its command lines and clocks, a row for
+// each run, read into a case of its own, named by its build and its
+// command line, so that CTest names the one that fails.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_process.hpp"
+
+struct Row {
+    std::string build;    // plain, trace, report or trace_report
+    std::string args;     // the arguments, one blank between two
+    std::string zone;     // TZ on the today path, empty on the date path
+    std::string clock;    // libfaketime's frozen clock: local date and time, or seconds
+    int status = -1;      // the exit status
+    std::string out;      // standard output
+    std::string err;      // standard error
+    int line = 0;         // where the row is in the file
+    std::string problem;  // what is wrong with the row itself, if anything
+};
+
+inline std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// \n, \t and \\ stand for a line end, a tab and a backslash.
+inline std::string unescape(const std::string& field, std::string& problem) {
+    std::string bytes;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            bytes += field[i];
+            continue;
+        }
+        const char next = i + 1 < field.size() ? field[++i] : '\0';
+        if (next == 'n') {
+            bytes += '\n';
+        } else if (next == 't') {
+            bytes += '\t';
+        } else if (next == '\\') {
+            bytes += '\\';
+        } else {
+            problem = "a backslash before neither n, t nor another backslash";
+        }
+    }
+    return bytes;
+}
+
+inline std::string escape(const std::string& bytes) {
+    std::string field;
+    for (const char c : bytes) {
+        if (c == '\n') {
+            field += "\\n";
+        } else if (c == '\t') {
+            field += "\\t";
+        } else if (c == '\\') {
+            field += "\\\\";
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}
+
+// The rows of the table: those of the date path (no zone), or those of the
+// today path of one build.
+inline std::vector<Row> read_table(bool today, const std::string& only_build = "") {
+    std::vector<Row> rows;
+    std::ifstream file(DAWNLY_OUTPUTS);
+    if (!file) {
+        Row missing;
+        missing.build = "missing";
+        missing.problem = std::string("cannot read ") + DAWNLY_OUTPUTS;
+        return {missing};
+    }
+    std::string text;
+    for (int line = 1; std::getline(file, text); ++line) {
+        if (text.empty() || text[0] == '#') {
+            continue;
+        }
+        Row row;
+        row.line = line;
+        const auto fields = split(text, '\t');
+        if (fields.size() != 7) {
+            row.build = "line_" + std::to_string(line);
+            row.problem = "a row of " + std::to_string(fields.size()) + " fields, not 7";
+            rows.push_back(row);
+            continue;
+        }
+        row.build = fields[0];
+        row.args = fields[1];
+        row.zone = fields[2];
+        row.clock = fields[3];
+        row.status = std::stoi(fields[4]);
+        row.out = unescape(fields[5], row.problem);
+        row.err = unescape(fields[6], row.problem);
+        const bool known = row.build == "plain" || row.build == "trace" || row.build == "report" ||
+                           row.build == "trace_report";
+        if (!known) {
+            row.problem = "no build " + row.build;
+        }
+        // A row of no known build fails with the date path's rows.
+        if (known ? row.zone.empty() != today && (only_build.empty() || row.build == only_build)
+                  : !today) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+inline bool is_seconds(const std::string& clock) {
+    return !clock.empty() && clock.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The row as a shell would run it.
+inline std::string command_of(const Row& row) {
+    std::string shown;
+    if (!row.zone.empty()) {
+        shown = "TZ=" + row.zone + " FAKETIME='" + row.clock + "' ";
+        if (is_seconds(row.clock)) {
+            shown += "FAKETIME_FMT=%s ";
+        }
+    }
+    shown += "dawnly_" + row.build;
+    if (!row.args.empty()) {
+        shown += " " + row.args;
+    }
+    return shown;
+}
+
+// How GoogleTest and CTest show a row: as its command line.
+inline void PrintTo(const Row& row, std::ostream* os) {
+    *os << command_of(row);
+}
+
+// The case's name: the build, then on the today path the zone and the
+// clock, then the arguments, with a minus sign of an argument spelt m and
+// every other character but letters and digits made _.
+inline std::string name_of(const testing::TestParamInfo<Row>& info) {
+    const Row& row = info.param;
+    std::string name = row.build;
+    const auto add = [&name](const std::string& words, char minus) {
+        name += '_';
+        for (const char c : words) {
+            if (c == '-') {
+                name += minus;
+            } else if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                name += c;
+            } else {
+                name += '_';
+            }
+        }
+    };
+    if (!row.zone.empty()) {
+        add("today " + row.zone + " " + row.clock, '_');
+    }
+    if (!row.args.empty()) {
+        add(row.args, 'm');
+    }
+    return name;
+}
+
+// Holds a run to its row; a failure shows the row as it now runs, ready to
+// replace the old one when an output is meant to change.
+inline void expect_row(const Row& row, const RunResult& run) {
+    const std::string shown = command_of(row) + "  (outputs.tsv line " + std::to_string(row.line) +
+                              ")\nas a row:\n" + row.build + "\t" + row.args + "\t" + row.zone +
+                              "\t" + row.clock + "\t" + std::to_string(run.status) + "\t" +
+                              escape(run.out) + "\t" + escape(run.err);
+    EXPECT_EQ(run.out, row.out) << shown;
+    EXPECT_EQ(run.err, row.err) << shown;
+    EXPECT_EQ(run.status, row.status) << shown;
+}
