@@ -13,7 +13,7 @@ if(DAWNLY_TIDY OR DAWNLY_FUZZ)
     set(only "")
   endif()
   # Eight at a time: clang-tidy takes up to a gigabyte a file.
-  add_test(NAME ${name} COMMAND ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 8 ${only}
+  add_test(NAME ${name} COMMAND ${dawnly_low_priority} ${RUN_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} -quiet -j 8 ${only}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES LABELS tidy PROCESSORS 8 COST 90)
 endif()
@@ -26,7 +26,7 @@ if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
   foreach(step build lintian hardening testbed autopkgtest)
     add_test(NAME package_${step}
              COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
-                     -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+                     -DTIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR} -DTESTBED_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
     set_tests_properties(package_${step} PROPERTIES LABELS package SKIP_RETURN_CODE 77)
   endforeach()
   set_tests_properties(package_build PROPERTIES FIXTURES_SETUP dawnly_deb PROCESSORS 3 COST 80)
@@ -37,11 +37,12 @@ if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
   # release preset runs and the check preset leaves out.
   add_test(NAME reprotest
            COMMAND ${CMAKE_COMMAND} -DSTEP=reprotest -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${dawnly_package_dir}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
+                   -DTIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_check.cmake)
   set_tests_properties(reprotest PROPERTIES LABELS reprotest FIXTURES_REQUIRED dawnly_deb PROCESSORS 8)
   set_tests_properties(package_autopkgtest PROPERTIES FIXTURES_REQUIRED "dawnly_deb;dawnly_testbed")
+  # Builds alone, of the package with nocheck and of the program.
   add_test(NAME distcheck
-           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
+           COMMAND ${dawnly_low_priority} ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/distcheck
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/distcheck.cmake)
   set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3 COST 70)
 endif()
@@ -57,7 +58,7 @@ endif()
 # programs are held to. A compiler or emulator that is missing fails its
 # configuration's first test. Each build and each run of tests takes the
 # processors that it claims, so that ctest --parallel bounds the whole; the
-# longest chains (COST) start first.
+# longest chains (COST) start first. The trees take this one's time factor.
 set(cost 100)
 foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   # The processors that its build and its tests take: the fuzz tree builds
@@ -74,9 +75,11 @@ foreach(preset fuzz sanitize i686 armhf aarch64 clang)
     set(label ${preset})
   endif()
   set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
-  add_test(NAME ${preset}_configure COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
+  add_test(NAME ${preset}_configure
+           COMMAND ${dawnly_low_priority} ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
+                   -DDAWNLY_TEST_TIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${preset}_build COMMAND ${CMAKE_COMMAND} --build ${tree} --parallel ${jobs})
+  add_test(NAME ${preset}_build COMMAND ${dawnly_low_priority} ${CMAKE_COMMAND} --build ${tree} --parallel ${jobs})
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure
                                   --no-tests=error --parallel ${jobs})
   set_tests_properties(${preset}_configure PROPERTIES LABELS ${label} COST ${cost}

@@ -3,7 +3,7 @@
 #   build        the tracked files of SOURCE_DIR as they are in the work tree
 #                (committed or not), unpacked, and dpkg-buildpackage -us -uc
 #                run there: the source and binary packages, the tests run by
-#                dh_auto_test
+#                dh_auto_test with the time factor TIME_FACTOR
 #   lintian      lintian at every severity on the .changes: not one tag
 #                that is not overridden with its reason
 #   hardening    hardening-check on the package's /usr/bin/dawnly
@@ -16,7 +16,7 @@
 #   autopkgtest  debian/tests on the built package, in a copy of the testbed
 #                entered with chroot, so that nothing is installed on the
 #                machine itself
-#   cmake -DSTEP=<step> -DSOURCE_DIR=... -DWORK_DIR=... -P package_check.cmake
+#   cmake -DSTEP=<step> -DSOURCE_DIR=... -DWORK_DIR=... -DTIME_FACTOR=<n> -P package_check.cmake
 # A step that needs root where there is none exits with status 77, which
 # CTest reports as skipped.
 
@@ -31,6 +31,9 @@ function(need_root why)
   endif()
 endfunction()
 
+if(NOT TIME_FACTOR)
+  set(TIME_FACTOR 1)
+endif()
 dawnly_changelog("${SOURCE_DIR}")
 set(version "${DAWNLY_VERSION}")
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -53,6 +56,7 @@ if(STEP STREQUAL "build")
   run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
       -o "${WORK_DIR}/source.tar" ${commit})
   run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
+  set(ENV{DAWNLY_TEST_TIME_FACTOR} "${TIME_FACTOR}")
   execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"
                   OUTPUT_FILE "${WORK_DIR}/build.log" ERROR_FILE "${WORK_DIR}/build.log"
                   RESULT_VARIABLE status)
@@ -81,6 +85,7 @@ elseif(STEP STREQUAL "reprotest")
   file(MAKE_DIRECTORY "${dir}")
   run(tar -C "${dir}" -xf "${WORK_DIR}/source.tar")
   cmake_host_system_information(RESULT cpus QUERY NUMBER_OF_LOGICAL_CORES)
+  set(ENV{DAWNLY_TEST_TIME_FACTOR} "${TIME_FACTOR}")
   execute_process(COMMAND reprotest --verbosity 1 --min-cpus=${cpus} --store-dir "${dir}/out" . -- null
                   WORKING_DIRECTORY "${dir}/dawnly-${version}" OUTPUT_FILE "${dir}/log" ERROR_FILE "${dir}/log"
                   RESULT_VARIABLE status)
@@ -109,7 +114,11 @@ elseif(STEP STREQUAL "autopkgtest")
   file(REMOVE_RECURSE "${root}")
   file(MAKE_DIRECTORY "${root}")
   run(tar -C "${root}" -xf "${TESTBED_DIR}/testbed.tar")
-  execute_process(COMMAND autopkgtest --no-built-binaries "${deb}" "${tree}/" -- chroot "${root}"
+  # Its test runs the installed program: a hang fails it, after a minute
+  # (times the time factor) rather than autopkgtest's hours.
+  math(EXPR limit "60 * ${TIME_FACTOR}")
+  execute_process(COMMAND autopkgtest --no-built-binaries --timeout-test=${limit} "${deb}" "${tree}/"
+                          -- chroot "${root}"
                   RESULT_VARIABLE status)
   file(REMOVE_RECURSE "${root}")
   if(NOT status EQUAL 0)
