@@ -9,7 +9,10 @@
 # (umask 022), each with no SOURCE_DATE_EPOCH of the builder's: the three
 # packages are the same bytes, and so are the three installs.  A machine
 # where a tmpfs cannot be mounted (no root) builds the third on disk and
-# says so.
+# says so.  Where SOURCE_DIR is no git work tree (the tarball unpacked)
+# there are no tracked files: the tarball is made by tar of every file but
+# build/, held to all but the tracked files, and the first build is of a
+# copy of the tree; the script says what it skipped.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -20,27 +23,40 @@ unset(ENV{DEB_BUILD_OPTIONS})
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/clone")
 set(clone "${WORK_DIR}/clone/dawnly")
-run(git clone --quiet --no-hardlinks "${SOURCE_DIR}" "${clone}")
-dawnly_changelog("${clone}")
+dawnly_changelog("${SOURCE_DIR}")
 set(version "${DAWNLY_VERSION}")
 set(name dawnly-${version})
 set(tarball "${WORK_DIR}/${name}.tar.gz")
 
-# What a builder leaves in a tree: an editor's backups, a build tree
-# outside build/, settings of an IDE, a patch's leftovers.
-foreach(stray "README.md~" ".README.md.swp" "out/CMakeCache.txt" ".vscode/settings.json" "front/main.cpp.orig")
-  file(WRITE "${clone}/${stray}" "stray\n")
-endforeach()
-run(sh -c "umask 077 && exec git -C \"$2\" -c tar.umask=0022 archive --prefix=${name}/ -o \"$1\" HEAD" sh "${tarball}" "${clone}")
-
-execute_process(COMMAND git -C "${clone}" ls-files OUTPUT_VARIABLE tracked RESULT_VARIABLE status)
-execute_process(COMMAND tar --numeric-owner --utc --full-time -tvzf "${tarball}" OUTPUT_VARIABLE listing
-                RESULT_VARIABLE status2)
-if(NOT status EQUAL 0 OR NOT status2 EQUAL 0)
-  message(FATAL_ERROR "cannot list the tracked files or ${tarball}")
+git_work_tree("${SOURCE_DIR}" in_git)
+if(in_git)
+  run(git clone --quiet --no-hardlinks "${SOURCE_DIR}" "${clone}")
+  # What a builder leaves in a tree: an editor's backups, a build tree
+  # outside build/, settings of an IDE, a patch's leftovers.
+  foreach(stray "README.md~" ".README.md.swp" "out/CMakeCache.txt" ".vscode/settings.json" "front/main.cpp.orig")
+    file(WRITE "${clone}/${stray}" "stray\n")
+  endforeach()
+  run(sh -c "umask 077 && exec git -C \"$2\" -c tar.umask=0022 archive --prefix=${name}/ -o \"$1\" HEAD" sh "${tarball}" "${clone}")
+  execute_process(COMMAND git -C "${clone}" ls-files OUTPUT_VARIABLE tracked RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot list the tracked files of ${clone}")
+  endif()
+  string(REGEX REPLACE "\n$" "" tracked "${tracked}")
+  string(REPLACE "\n" ";" tracked "${tracked}")
+else()
+  message(STATUS "skipped, as ${SOURCE_DIR} is no git work tree: the tarball held to the tracked files, "
+                 "and a builder's stray files left out of it")
+  tree_tar("${SOURCE_DIR}" "${WORK_DIR}/${name}.tar" ${name} "${DAWNLY_DATE}")
+  run(gzip -n9 "${WORK_DIR}/${name}.tar")
+  file(MAKE_DIRECTORY "${clone}")
+  run(tar -C "${clone}" --strip-components=1 -xf "${tarball}")
 endif()
-string(REGEX REPLACE "\n$" "" tracked "${tracked}")
-string(REPLACE "\n" ";" tracked "${tracked}")
+
+execute_process(COMMAND tar --numeric-owner --utc --full-time -tvzf "${tarball}" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot list ${tarball}")
+endif()
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" listing "${listing}")
 set(files "")
@@ -67,12 +83,17 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "${tarball}: members of several times: ${times}")
 endif()
 list(SORT files)
-list(SORT tracked)
-if(NOT files STREQUAL tracked)
-  message(FATAL_ERROR "${tarball} does not hold exactly the tracked files:\n${files}\nagainst\n${tracked}")
-endif()
 list(LENGTH files count)
-message(STATUS "${name}.tar.gz: the ${count} tracked files, 0644 or 0755, owned by 0/0, all of ${times}")
+if(in_git)
+  list(SORT tracked)
+  if(NOT files STREQUAL tracked)
+    message(FATAL_ERROR "${tarball} does not hold exactly the tracked files:\n${files}\nagainst\n${tracked}")
+  endif()
+  set(what "the ${count} tracked files")
+else()
+  set(what "${count} files")
+endif()
+message(STATUS "${name}.tar.gz: ${what}, 0644 or 0755, owned by 0/0, all of ${times}")
 
 # A tmpfs that only this script's builds see, gone when they end: mounted in
 # a mount namespace of their own.

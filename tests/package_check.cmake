@@ -1,9 +1,11 @@
 # The Debian package, made and checked as a packager would, one step per
 # CTest fixture, all in WORK_DIR:
 #   build        the tracked files of SOURCE_DIR as they are in the work tree
-#                (committed or not), unpacked, and dpkg-buildpackage -us -uc
-#                run there: the source and binary packages, the tests run by
-#                dh_auto_test with the time factor TIME_FACTOR
+#                (committed or not), or every file but build/ where it is no
+#                git work tree (the source tarball unpacked), unpacked, and
+#                dpkg-buildpackage -us -uc run there: the source and binary
+#                packages, the tests run by dh_auto_test with the time
+#                factor TIME_FACTOR
 #   lintian      lintian at every severity on the .changes: not one tag
 #                that is not overridden with its reason
 #   hardening    hardening-check on the package's /usr/bin/dawnly
@@ -43,18 +45,24 @@ set(deb "${WORK_DIR}/dawnly_${version}_${arch}.deb")
 if(STEP STREQUAL "build")
   file(REMOVE_RECURSE "${WORK_DIR}")
   file(MAKE_DIRECTORY "${WORK_DIR}")
-  # A commit of the work tree as it is, made without touching the branch,
-  # the index or the stash list; the tree is HEAD's when nothing changed.
-  execute_process(COMMAND git -C "${SOURCE_DIR}" stash create OUTPUT_VARIABLE commit
-                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${SOURCE_DIR} is no git work tree: the package is made from its tracked files")
+  git_work_tree("${SOURCE_DIR}" in_git)
+  if(in_git)
+    # A commit of the work tree as it is, made without touching the branch,
+    # the index or the stash list; the tree is HEAD's when nothing changed.
+    execute_process(COMMAND git -C "${SOURCE_DIR}" stash create OUTPUT_VARIABLE commit
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "git stash create failed (${status}) in ${SOURCE_DIR}")
+    endif()
+    if(commit STREQUAL "")
+      set(commit HEAD)
+    endif()
+    run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
+        -o "${WORK_DIR}/source.tar" ${commit})
+  else()
+    message(STATUS "${SOURCE_DIR} is no git work tree: the package is made from all its files but build/")
+    tree_tar("${SOURCE_DIR}" "${WORK_DIR}/source.tar" dawnly-${version} "${DAWNLY_DATE}")
   endif()
-  if(commit STREQUAL "")
-    set(commit HEAD)
-  endif()
-  run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
-      -o "${WORK_DIR}/source.tar" ${commit})
   run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
   set(ENV{DAWNLY_TEST_TIME_FACTOR} "${TIME_FACTOR}")
   execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"

@@ -6,3 +6,26 @@ function(run)
     message(FATAL_ERROR "failed (${status}): ${ARGN}")
   endif()
 endfunction()
+
+# git_work_tree(<dir> <out>): <out> is TRUE where <dir> is the top of a git
+# work tree, whose tracked files are the sources, and FALSE where it is not,
+# as in the source tarball unpacked.
+function(git_work_tree dir out)
+  execute_process(COMMAND git -C "${dir}" rev-parse --show-toplevel OUTPUT_VARIABLE top
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+  file(REAL_PATH "${dir}" real)
+  if(status EQUAL 0 AND top STREQUAL real)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# tree_tar(<dir> <tar file> <prefix> <date>): every file of a source tree
+# that is no git work tree, but build/, into a tar file as git archive makes
+# one: under <prefix>/, in the order of their names, 0644 or 0755, owned by
+# 0/0, all of the time 00:00 UTC of <date> (yyyy-mm-dd).
+function(tree_tar dir tar prefix date)
+  run(tar -C "${dir}" --exclude=./build --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
+      --mode=u+rw,go=u-w "--mtime=${date} 00:00:00Z" "--transform=s,^[.],${prefix}," -cf "${tar}" .)
+endfunction()
