@@ -47,8 +47,11 @@ if(STEP STREQUAL "build")
   file(MAKE_DIRECTORY "${WORK_DIR}")
   git_work_tree("${SOURCE_DIR}" in_git)
   if(in_git)
-    # A commit of the work tree as it is, made without touching the branch,
-    # the index or the stash list; the tree is HEAD's when nothing changed.
+    # A commit of the work tree as it is, made without touching the branch
+    # or the stash list; the tree is HEAD's when nothing changed. The index
+    # is refreshed first: in a tree that was copied or moved its file times
+    # are stale, and stash create would fail.
+    run(git -C "${SOURCE_DIR}" update-index -q --refresh)
     execute_process(COMMAND git -C "${SOURCE_DIR}" stash create OUTPUT_VARIABLE commit
                     OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
