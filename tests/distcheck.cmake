@@ -12,7 +12,8 @@
 # says so.  Where SOURCE_DIR is no git work tree (the tarball unpacked)
 # there are no tracked files: the tarball is made by tar of every file but
 # build/, held to all but the tracked files, and the first build is of a
-# copy of the tree; the script says what it skipped.
+# copy of the tree; the script says what it skipped.  The tarball is 0644,
+# as its files are.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -51,6 +52,7 @@ else()
   file(MAKE_DIRECTORY "${clone}")
   run(tar -C "${clone}" --strip-components=1 -xf "${tarball}")
 endif()
+file(CHMOD "${tarball}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 execute_process(COMMAND tar --numeric-owner --utc --full-time -tvzf "${tarball}" OUTPUT_VARIABLE listing
                 RESULT_VARIABLE status)

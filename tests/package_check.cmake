@@ -4,8 +4,8 @@
 #                (committed or not), or every file but build/ where it is no
 #                git work tree (the source tarball unpacked), unpacked, and
 #                dpkg-buildpackage -us -uc run there: the source and binary
-#                packages, the tests run by dh_auto_test with the time
-#                factor TIME_FACTOR
+#                packages, 0644 whatever the umask, the tests run by
+#                dh_auto_test with the time factor TIME_FACTOR
 #   lintian      lintian at every severity on the .changes: not one tag
 #                that is not overridden with its reason
 #   hardening    hardening-check on the package's /usr/bin/dawnly
@@ -75,6 +75,9 @@ if(STEP STREQUAL "build")
     file(READ "${WORK_DIR}/build.log" log)
     message(FATAL_ERROR "${log}\ndpkg-buildpackage failed (${status}); its log: ${WORK_DIR}/build.log")
   endif()
+  # Release files that every user can read, as their members can.
+  file(GLOB made "${WORK_DIR}/dawnly_${version}*")
+  file(CHMOD ${made} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   message(STATUS "built ${deb} and the source package; the log: ${WORK_DIR}/build.log")
 elseif(STEP STREQUAL "lintian")
   # Any tag fails but one that debian/source/lintian-overrides explains
