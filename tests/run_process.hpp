@@ -2,6 +2,7 @@
 // write and the status they exit with.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct RunResult {
 
 // Where a program's standard output goes: to a pipe that is read to its end
 // into RunResult::out, or somewhere that every write to it fails.
-enum class Output {
+enum class Output : std::uint8_t {
     captured,
     full_device,                  // /dev/full: no space left on the device
     closed,                       // descriptor 1 not open at all
