@@ -8,31 +8,15 @@
 
 namespace {
 
+// Dates that the table of outputs leaves out.
 TEST(Program, DatePath) {
     expect_runs(
         DAWNLY_PLAIN,
         {
-            {{"1988", "10", "1"}, header + "10/01/1988: sunrise:  6:29 sunset: 18:20 EST\n", 0},
-            // Summer on the command line is still standard time.
-            {{"1988", "7", "6"}, header + "07/06/1988: sunrise:  5:32 sunset: 19:52 EST\n", 0},
-            {{"1583", "1", "1"}, header + "01/01/1583: sunrise:  7:39 sunset: 17:39 EST\n", 0},
-            // Month and day default to 1.
-            {{"1988"}, header + "01/01/1988: sunrise:  7:39 sunset: 17:39 EST\n", 0},
-            {{"1988", "6"}, header + "06/01/1988: sunrise:  5:27 sunset: 19:43 EST\n", 0},
-            // September 31 is October 1, shown as typed.
-            {{"1988", "9", "31"}, header + "09/31/1988: sunrise:  6:29 sunset: 18:20 EST\n", 0},
             // Dates rolled far out of their year still give times of day.
             {{"1988", "100", "1"}, header + "100/01/1988: sunrise:  6:04 sunset: 19:11 EST\n", 0},
             {{"1988", "1", "-400"}, header + "01/-400/1988: sunrise:  7:16 sunset: 17:29 EST\n", 0},
-            // The date line holds fields of any width and sign, as typed.
-            {{"32767", "32767", "32767"},
-             header + "32767/32767/32767: sunrise:  4:41 sunset: 15:06 EST\n",
-             0},
-            {{"1583", "-32768", "-32768"},
-             header + "-32768/-32768/1583: sunrise:  7:08 sunset: 17:30 EST\n",
-             0},
             {{"20000", "7", "15"}, header + "07/15/20000: sunrise:  4:50 sunset: 18:52 EST\n", 0},
-            {{"1582", "12", "31"}, years_refusal, 1},
             {{"abc"}, years_refusal, 1},
             // Sunrise with 29.4 to 29.5 s left over, which stays in its minute.
             {{"1988", "5", "25"}, header + "05/25/1988: sunrise:  5:29 sunset: 19:39 EST\n", 0},

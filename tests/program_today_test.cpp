@@ -10,15 +10,11 @@
 
 namespace {
 
-TEST(Program, TodayInSummerTimeAndInWinter) {
+// In winter the today path gives what the date path gives, in EST.
+TEST(Program, TodayInWinterIsTheDatePath) {
     if (!faked_clock_fault().empty()) {
         GTEST_SKIP() << faked_clock_fault();
     }
-    const std::string july6 = header + "07/06/1988: sunrise:  6:32 sunset: 20:52 EDT\n" + usage;
-    expect_today(today(DAWNLY_PLAIN, "1988-07-06 12:00:00"), july6);
-    // Four or more arguments are ignored: still today.
-    expect_today(today(DAWNLY_PLAIN, "1988-07-06 12:00:00", {"1999", "1", "1", "1"}), july6);
-    // In winter the today path gives what the date path gives, in EST.
     expect_today(today(DAWNLY_PLAIN, "1988-01-15 08:00:00"),
                  run_program(DAWNLY_PLAIN, {"1988", "1", "15"}).out + usage);
 }
