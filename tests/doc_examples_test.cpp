@@ -27,19 +27,6 @@ struct Example {
     int status = 0;
 };
 
-const char* program_of(const std::string& build) {
-    if (build == "trace") {
-        return DAWNLY_TRACE;
-    }
-    if (build == "report") {
-        return DAWNLY_REPORT;
-    }
-    if (build == "trace_report") {
-        return DAWNLY_TRACE_REPORT;
-    }
-    return build == "plain" ? DAWNLY_PLAIN : nullptr;
-}
-
 // The examples of file, a path from the source tree's root, as
 // tools/doc-examples reads them.
 std::vector<Example> examples_of(const std::string& file) {

@@ -11,22 +11,6 @@
 
 namespace {
 
-const char* program_of(const std::string& build) {
-    if (build == "plain") {
-        return DAWNLY_PLAIN;
-    }
-    if (build == "trace") {
-        return DAWNLY_TRACE;
-    }
-    if (build == "report") {
-        return DAWNLY_REPORT;
-    }
-    if (build == "trace_report") {
-        return DAWNLY_TRACE_REPORT;
-    }
-    return nullptr;
-}
-
 class Outputs : public testing::TestWithParam<Row> {};
 
 TEST_P(Outputs, AreTheTablesBytes) {

@@ -11,6 +11,24 @@
 #include "printed.hpp"
 #include "run_process.hpp"
 
+// The program of a build named plain, trace, report or trace_report, or
+// nullptr for any other name.
+inline const char* program_of(const std::string& build) {
+    if (build == "plain") {
+        return DAWNLY_PLAIN;
+    }
+    if (build == "trace") {
+        return DAWNLY_TRACE;
+    }
+    if (build == "report") {
+        return DAWNLY_REPORT;
+    }
+    if (build == "trace_report") {
+        return DAWNLY_TRACE_REPORT;
+    }
+    return nullptr;
+}
+
 struct Case {
     std::vector<std::string> args;
     std::string out;
