@@ -87,12 +87,33 @@ elseif(STEP STREQUAL "lintian")
 elseif(STEP STREQUAL "hardening")
   file(REMOVE_RECURSE "${WORK_DIR}/installed")
   run(dpkg-deb -x "${deb}" "${WORK_DIR}/installed")
-  # Control-flow protection cannot show: Debian 12's C runtime start files
-  # carry no IBT or SHSTK mark, so no program linked with them can.  Stack
-  # clash protection reads "unknown", not "yes", though every compile line
+  # Every protection must show but two. Branch protection (BTI and PAC)
+  # exists only on arm64, though Debian 13's hardening-check asks for it
+  # everywhere. Control-flow protection (IBT and SHSTK) cannot show while
+  # glibc's start files, linked into every program, lack the mark: the
+  # linker then leaves it off, as on Debian 12, 13 and unstable. Stack
+  # clash protection reads "unknown", not "yes", where every compile line
   # asks for it: no frame of dawnly's reaches a page, so gcc emits no probe
   # for hardening-check to find; it does not fail on that line.
-  run(hardening-check --nocfprotection "${WORK_DIR}/installed/usr/bin/dawnly")
+  set(switches "")
+  execute_process(COMMAND hardening-check --help OUTPUT_VARIABLE help)
+  if(help MATCHES "--nobranchprotection" AND NOT arch STREQUAL "arm64")
+    list(APPEND switches --nobranchprotection)
+  endif()
+  set(unmarked "")
+  foreach(file IN ITEMS Scrt1.o crti.o crtn.o)
+    execute_process(COMMAND c++ -print-file-name=${file} OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND readelf -n "${path}" OUTPUT_VARIABLE notes)
+    if(NOT notes MATCHES "IBT, SHSTK")
+      list(APPEND unmarked ${file})
+    endif()
+  endforeach()
+  if(unmarked)
+    list(JOIN unmarked ", " unmarked)
+    message(STATUS "glibc's ${unmarked} carry no IBT and SHSTK mark: --nocfprotection")
+    list(APPEND switches --nocfprotection)
+  endif()
+  run(hardening-check ${switches} "${WORK_DIR}/installed/usr/bin/dawnly")
 elseif(STEP STREQUAL "reprotest")
   set(dir "${WORK_DIR}/reprotest")
   file(REMOVE_RECURSE "${dir}")
