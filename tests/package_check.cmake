@@ -81,8 +81,28 @@ if(STEP STREQUAL "build")
   message(STATUS "built ${deb} and the source package; the log: ${WORK_DIR}/build.log")
 elseif(STEP STREQUAL "lintian")
   # Any tag fails but one that debian/source/lintian-overrides explains
-  # (lintian --show-overrides lists those).
-  run(lintian -EvIL +pedantic --tag-display-limit 0
+  # (lintian --show-overrides lists those), and those that one release's
+  # lintian gives only for a field that another release needs. Those cannot
+  # be overrides: a lintian that lacks the tag calls its override an error,
+  # and one that has it and does not give it reports it unused. By release
+  # (VERSION_ID; testing and unstable have none):
+  #   12, 13    newer-standards-version: their lintian knows no policy after
+  #             4.6.2 and 4.7.2; the package follows unstable's, 4.7.4.
+  #   unstable  package-uses-old-debhelper-compat-version: Debian 12's
+  #             debhelper has no debhelper-compat above 13.
+  #             redundant-priority-optional-field: Debian 12's and 13's
+  #             lintian ask for the field.
+  #             redundant-rules-requires-root-no-field: without it Debian
+  #             12's dpkg-buildpackage needs root or fakeroot.
+  file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
+  if(release MATCHES "\"(12|13)\"")
+    set(other_release newer-standards-version)
+  elseif(release STREQUAL "")
+    set(other_release package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field)
+  else()
+    message(FATAL_ERROR "lintian of ${release}: which of its tags are another release's is not known")
+  endif()
+  run(lintian -EvIL +pedantic --tag-display-limit 0 --suppress-tags ${other_release}
       --fail-on error,warning,info,pedantic,experimental "${WORK_DIR}/dawnly_${version}_${arch}.changes")
 elseif(STEP STREQUAL "hardening")
   file(REMOVE_RECURSE "${WORK_DIR}/installed")
