@@ -10,11 +10,15 @@
 
 namespace {
 
-// In winter the today path gives what the date path gives, in EST.
-TEST(Program, TodayInWinterIsTheDatePath) {
+TEST(Program, TodayInSummerTimeAndInWinter) {
     if (!faked_clock_fault().empty()) {
         GTEST_SKIP() << faked_clock_fault();
     }
+    // Four or more arguments are ignored: still today, which the entry
+    // point alone decides.
+    expect_today(today(DAWNLY_PLAIN, "1988-07-06 12:00:00", {"1999", "1", "1", "1"}),
+                 header + "07/06/1988: sunrise:  6:32 sunset: 20:52 EDT\n" + usage);
+    // In winter the today path gives what the date path gives, in EST.
     expect_today(today(DAWNLY_PLAIN, "1988-01-15 08:00:00"),
                  run_program(DAWNLY_PLAIN, {"1988", "1", "15"}).out + usage);
 }
