@@ -1,24 +1,36 @@
 // Whether libfaketime sets the clock of a program built as dawnly is, with
-// the same time_t: run under it with the clock frozen at the seconds given,
-// it exits 0 when the clock reads them, and 77, with the reason, when not.
+// the same time_t, to a moment: run under it with FAKETIME set to that
+// moment, given here as FAKETIME gives it (seconds from 1970, or the local
+// time "yyyy-mm-dd hh:mm:ss" in the zone of TZ), it exits 0 when the clock
+// reads it, and 77, with the reason, when not.
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: clock_probe <seconds from 1970 that the faked clock is set to>\n",
-                   stderr);
+    std::tm local{};
+    if (argc != 2 || (std::strspn(argv[1], "-0123456789") != std::strlen(argv[1]) &&
+                      strptime(argv[1], "%Y-%m-%d %H:%M:%S", &local) == nullptr)) {
+        std::fputs("usage: clock_probe <seconds from 1970, or yyyy-mm-dd hh:mm:ss>\n", stderr);
         return 2;
     }
-    const long long wanted = std::strtoll(argv[1], nullptr, 10);
-    const auto read = static_cast<long long>(std::time(nullptr));
+    std::time_t wanted = 0;
+    if (std::strspn(argv[1], "-0123456789") == std::strlen(argv[1])) {
+        wanted = static_cast<std::time_t>(std::strtoll(argv[1], nullptr, 10));
+    } else {
+        local.tm_isdst = -1;
+        wanted = std::mktime(&local);
+    }
+    const std::time_t read = std::time(nullptr);
     if (read == wanted) {
         return 0;
     }
     std::printf(
-        "libfaketime cannot set the clock of a program with a %zu-bit time_t here: "
-        "it reads %lld for %lld\n",
-        sizeof(std::time_t) * 8, read, wanted);
+        "libfaketime cannot set the clock of a program with a %zu-bit time_t to %s "
+        "here: it reads %lld\n",
+        sizeof(std::time_t) * 8, argv[1], static_cast<long long>(read));
     return 77;
 }

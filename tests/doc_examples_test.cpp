@@ -102,22 +102,27 @@ void check(const Example& e) {
         << "an example this test cannot run";
     args.erase(args.begin());
 
-    if ((args.empty() || args.size() >= 4) && !faked_clock_fault().empty()) {
-        GTEST_SKIP() << e.command << ": " << faked_clock_fault();
-    }
     RunResult run;
     const std::string tz = zone.empty() ? "TZ=America/New_York" : zone;
-    if ((args.empty() || args.size() >= 4) && !moment.empty()) {
-        run = run_at(e.program, moment, args, {tz, "FAKETIME_FMT=%s"});
-    } else if (args.empty() || args.size() >= 4) {
-        // The today path: the clock is set to noon of the date shown.
-        const auto date = e.out.find('/', header.size());
-        ASSERT_EQ(e.out.rfind(header, 0), 0u);
-        ASSERT_NE(date, std::string::npos);
-        const std::string mm = e.out.substr(header.size(), 2);
-        const std::string dd = e.out.substr(header.size() + 3, 2);
-        const std::string yyyy = e.out.substr(header.size() + 6, 4);
-        run = run_at(e.program, yyyy + "-" + mm + "-" + dd + " 12:00:00", args, {tz});
+    if (args.empty() || args.size() >= 4) {
+        // The today path, at the moment given, or else at noon of the date
+        // shown.
+        std::string faketime = moment;
+        std::vector<std::string> env = {tz, "FAKETIME_FMT=%s"};
+        if (moment.empty()) {
+            const auto date = e.out.find('/', header.size());
+            ASSERT_EQ(e.out.rfind(header, 0), 0u);
+            ASSERT_NE(date, std::string::npos);
+            const std::string mm = e.out.substr(header.size(), 2);
+            const std::string dd = e.out.substr(header.size() + 3, 2);
+            const std::string yyyy = e.out.substr(header.size() + 6, 4);
+            faketime = yyyy + "-" + mm + "-" + dd + " 12:00:00";
+            env.pop_back();
+        }
+        if (const std::string fault = faked_clock_fault(faketime, env); !fault.empty()) {
+            GTEST_SKIP() << e.command << ": " << fault;
+        }
+        run = run_at(e.program, faketime, args, env);
     } else {
         ASSERT_TRUE(zone.empty() && moment.empty()) << "the date path reads no zone or clock";
         run = run_program(e.program, args);

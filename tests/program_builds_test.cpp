@@ -50,19 +50,21 @@ TEST(Program, TraceAndReportTogether) {
          "For jd = 2447176.000000,f = 0.041667,gst = 20.613890 \n",
          "1988-01-15 08:00:00"},
     };
-    bool skipped = false;
+    std::string skipped;
     for (const auto& f : fragments) {
-        if (f.moment != nullptr && !faked_clock_fault().empty()) {
-            skipped = true;
-            continue;
+        if (f.moment != nullptr) {
+            if (const std::string fault = faked_clock_fault(f.moment); !fault.empty()) {
+                skipped += fault;
+                continue;
+            }
         }
         const RunResult run = f.moment != nullptr ? today(DAWNLY_TRACE_REPORT, f.moment)
                                                   : run_program(DAWNLY_TRACE_REPORT, f.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find(f.lines), std::string::npos) << run.out;
     }
-    if (skipped) {
-        GTEST_SKIP() << "the today path's fragments: " << faked_clock_fault();
+    if (!skipped.empty()) {
+        GTEST_SKIP() << skipped;
     }
 }
 

@@ -74,21 +74,17 @@ inline RunResult run_at(const char* program, const std::string& faketime,
     return run_program(program, args, all, output);
 }
 
-// Why libfaketime cannot set the programs' clock here, or "" where it can:
-// asked once, of a program built as dawnly is (the same time_t), at a
-// moment past 2038. libfaketime of a 32-bit target (0.9.12 on i386) does not
-// fake the 64-bit clock calls, and the programs would print another date.
-// A test of the programs' today path skips with this reason.
-inline const std::string& faked_clock_fault() {
-    static const std::string fault = [] {
-        const RunResult probe =
-            run_at(DAWNLY_CLOCK_PROBE, "4102444800", {"4102444800"}, {"FAKETIME_FMT=%s"});
-        if (probe.status == 0) {
-            return std::string();
-        }
-        return probe.out + probe.err;
-    }();
-    return fault;
+// Why libfaketime cannot set the programs' clock to faketime, a FAKETIME
+// setting, with the zone in env, or "" where it can: asked of a program
+// built as dawnly is (the same time_t). libfaketime of a 32-bit target
+// (0.9.12 on i386) hands a 64-bit clock call -1 for a moment past 2038 or
+// before 1901, and the programs would print 12/31/1969. A test of the
+// programs' today path skips with this reason.
+inline std::string faked_clock_fault(const std::string& faketime,
+                                     const std::vector<std::string>& env = {
+                                         "TZ=America/New_York"}) {
+    const RunResult probe = run_at(DAWNLY_CLOCK_PROBE, faketime, {faketime}, env);
+    return probe.status == 0 ? "" : probe.out + probe.err;
 }
 
 // Runs program on the today path in New York time, its standard output

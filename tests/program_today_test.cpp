@@ -10,10 +10,17 @@
 
 namespace {
 
-TEST(Program, TodayInSummerTimeAndInWinter) {
-    if (!faked_clock_fault().empty()) {
-        GTEST_SKIP() << faked_clock_fault();
+// Skips the test, with the reason, unless libfaketime sets the programs'
+// clock to each of the moments (its FAKETIME settings, in New York).
+#define DAWNLY_SKIP_UNLESS_FAKED(...)                                              \
+    for (const char* moment : {__VA_ARGS__}) {                                     \
+        if (const std::string fault = faked_clock_fault(moment); !fault.empty()) { \
+            GTEST_SKIP() << fault;                                                 \
+        }                                                                          \
     }
+
+TEST(Program, TodayInSummerTimeAndInWinter) {
+    DAWNLY_SKIP_UNLESS_FAKED("1988-07-06 12:00:00", "1988-01-15 08:00:00");
     // Four or more arguments are ignored: still today, which the entry
     // point alone decides.
     expect_today(today(DAWNLY_PLAIN, "1988-07-06 12:00:00", {"1999", "1", "1", "1"}),
@@ -29,9 +36,7 @@ TEST(Program, TodayInSummerTimeAndInWinter) {
 // real present gives that date alone, where a second reading would mix the
 // two.
 TEST(Program, TodayComesFromOneReadingOfTheClock) {
-    if (!faked_clock_fault().empty()) {
-        GTEST_SKIP() << faked_clock_fault();
-    }
+    DAWNLY_SKIP_UNLESS_FAKED("1988-10-01 23:59:59", "1988-10-02 00:00:00");
     const std::string oct1 = header + "10/01/1988: sunrise:  7:30 sunset: 19:20 EDT\n" + usage;
     const std::string oct2 = header + "10/02/1988: sunrise:  7:30 sunset: 19:18 EDT\n" + usage;
     expect_today(today(DAWNLY_PLAIN, "1988-10-01 23:59:59"), oct1);

@@ -47,11 +47,13 @@ TEST(Program, WriteErrorsEndWithStatusOneAndSaySo) {
         // shared memory on the lowest free descriptor.
         {DAWNLY_PLAIN, {}, nullptr},
     };
-    bool skipped = false;
+    std::string skipped;
     for (const Way& way : ways) {
-        if (way.moment != nullptr && !faked_clock_fault().empty()) {
-            skipped = true;
-            continue;
+        if (way.moment != nullptr) {
+            if (const std::string fault = faked_clock_fault(way.moment); !fault.empty()) {
+                skipped += fault;
+                continue;
+            }
         }
         for (const Failure& failure : failures) {
             if (way.moment != nullptr && failure.output == Output::closed) {
@@ -74,8 +76,8 @@ TEST(Program, WriteErrorsEndWithStatusOneAndSaySo) {
             EXPECT_EQ(run.status, 1) << shown;
         }
     }
-    if (skipped) {
-        GTEST_SKIP() << "the runs at a faked clock: " << faked_clock_fault();
+    if (!skipped.empty()) {
+        GTEST_SKIP() << skipped;
     }
 }
 
