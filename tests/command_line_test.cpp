@@ -43,6 +43,30 @@ TEST(ReadNumber, ReadsLikeTheCLibraryWithinSixteenBits) {
     }
 }
 
+// The bytes on either side of '+', '-', '0' and '9' are neither a sign nor
+// a digit, before the number or after it.
+TEST(ReadNumber, TheNeighboursOfSignsAndDigitsEndTheNumber) {
+    for (const char c : {'*', ',', '.', '/', ':'}) {
+        for (const std::string& text : {std::string(1, c) + "5", std::string(1, c) + "-5"}) {
+            std::int16_t value = 7;
+            EXPECT_TRUE(read_number(text.c_str(), value)) << '"' << text << '"';
+            EXPECT_EQ(value, 0) << '"' << text << '"';
+        }
+        std::int16_t value = 7;
+        EXPECT_TRUE(read_number((std::string("-5") + c + "1").c_str(), value)) << c;
+        EXPECT_EQ(value, -5) << c;
+    }
+}
+
+// An empty text is read to its end and no further: here a digit follows the
+// end, as the next argument follows it on a command line.
+TEST(ReadNumber, StopsAtTheEndOfAnEmptyText) {
+    const char texts[] = {'\0', '5', '\0'};
+    std::int16_t value = 7;
+    EXPECT_TRUE(read_number(texts, value));
+    EXPECT_EQ(value, 0);
+}
+
 TEST(ReadNumber, RefusesWhatDoesNotFitSixteenBits) {
     const std::string long_number(10000, '9');
     for (const std::string& text :

@@ -50,6 +50,8 @@ TEST(Program, OddCommandLines) {
 TEST(Program, NonNumbersReadAsZero) {
     const std::vector<std::string> pairs[][2] = {
         {{"1988", "", ""}, {"1988", "0", "0"}},
+        // An empty month, read to its own end, not on into the day.
+        {{"1988", "", "1"}, {"1988", "0", "1"}},
         {{"1988", "-", "x"}, {"1988", "0", "0"}},
         {{"1988", "june"}, {"1988", "0"}},
     };
