@@ -5,6 +5,8 @@
 // outputs' today-path rows of that build.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -118,6 +120,25 @@ TEST(Today, Position) {
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.status, 0);
     }
+}
+
+// A clock that counts leap seconds, in a zone of the right/ family, reads
+// the second 60 of the minute that a leap second lengthens; the position is
+// that of the moment as read, a second later than 59 (2012 June 30,
+// 23:59:60 UTC: the altitude 8 05' at 59 seconds, 8 04' at 60).
+TEST(Today, AtALeapSecond) {
+    const char* const zone = "/usr/share/zoneinfo/right/America/New_York";
+    if (access(zone, R_OK) != 0) {
+        GTEST_SKIP() << "no " << zone << " (Debian 13 and later: package tzdata-legacy)";
+    }
+    const RunResult run = today_at("right/America/New_York", "1341100824");
+    EXPECT_EQ(run.out, header +
+                           "06/30/2012: Azimuth:  61 21'\nAzimuth: 298 36'\n"
+                           "The sun is at:   Azimuth: 292 25'  Altitude:   8 04'\n"
+                           "sunrise:  6:30 sunset: 20:52 EDT\n" +
+                           usage);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 #endif
 
