@@ -38,7 +38,9 @@ double sidereal_time_0h_ut_hours(double jd);
 // Given a local sidereal time at the site in hours and the Julian date jd of
 // 0h Universal Time of a date of the year calc_year, writes the local clock
 // time, in the zone calc_zone, at which that sidereal time occurs on the
-// date: whole hours (0 to 24) and minutes, rounded to the nearest minute.
+// date: whole hours (0 to 24) and minutes, the minute rounded up when more
+// than 29.5 seconds remain, as hours_to_clock rounds it (12 h 0 min 29.6 s
+// gives 12:01).
 // Reads: site_longitude, calc_year and calc_zone, which sun_times writes.
 // Prints no line of its own; with trace_on set, julian_date prints its line
 // for January 0 of calc_year.
