@@ -16,8 +16,10 @@ sunrise and sunset against PyEphem's for the same local date.  It writes
 and the figures that the manual page, docs/dawnly.1, gives of them: the
 lines between its comments ".\\" Written by docs/accuracy.py: near years"
 (and "late sunset") and the next ".\\" End of what docs/accuracy.py
-writes".  With --out elsewhere it writes there and leaves the manual page
-as it is.
+writes"; and, in the README and the manual page, the sentence on how far
+the site lies from central Atlanta and how much their times differ.  With
+--out elsewhere it writes there and leaves the README and the manual page
+as they are.
 
 The reference is the usual almanac convention: the sun's centre 50' below a
 level horizon (34' of refraction and 16' of semidiameter), at 33.2 N,
@@ -228,25 +230,12 @@ def near_years_figures(rows, first, last):
     to last, from the table of accuracy.md."""
     rise = [r[1] for r in rows]
     early = [r[2] for r in rows if r[5] < SEVEN_PM]
-    # The longest run of whole centuries with every sunrise within 2 minutes.
-    good, best = [], []
-    for start in range(first - first % 100, last + 1, 100):
-        part = [abs(r[1]) for r in rows if start <= r[0].year < start + 100]
-        good = good + [start] if part and max(part) < 2.0 and start >= first else []
-        best = max(best, good, key=len)
-    within = (
-        f"within 2 minutes of PyEphem from {best[0]} to {best[-1] + 99}.\n"
-        if best
-        else "never within 2 minutes of PyEphem for a whole century.\n"
-    )
     return (
-        ".IP \\(bu 2\n"
-        f"From {first} to {last}, sunrise is {early_or_late(sum(rise) / len(rise))} on average\n"
+        f"from {first} to {last}, sunrise is {early_or_late(sum(rise) / len(rise))} on average\n"
         f"and at most {max(abs(e) for e in rise):.1f} minutes off,\n"
-        + within
-        + f"A sunset before 19:00 EST is {early_or_late(sum(early) / len(early))} on average\n"
+        f"and a sunset before 19:00 EST {early_or_late(sum(early) / len(early))} on average\n"
         f"and at most {max(abs(e) for e in early):.1f} minutes off;\n"
-        "from 19:00 EST on it is late (see\n"
+        "a later sunset is late (see\n"
         ".BR BUGS )."
     )
 
@@ -257,13 +246,82 @@ def late_sunset_figures(rows, first, last):
     early = [r[2] for r in rows if r[5] < SEVEN_PM]
     if min(late) <= 0.0:
         sys.exit("a sunset from 19:00 EST on is not always late: reword the manual page")
+    if max(early) >= min(late):
+        sys.exit("an early sunset is as late as a late one: reword the manual page")
     return (
-        "A sunset after 0h Universal Time, at 19:00 EST (20:00 EDT) or later,\n"
+        "A sunset at 19:00 EST (20:00 EDT) or later, after 0h Universal Time,\n"
         f"comes out {min(late):.1f} to {max(late):.1f} minutes late, "
-        f"{sum(late) / len(late):.1f} on average\n"
-        f"(from {first} to {last}; earlier sunsets are {early_or_late(sum(early) / len(early))} "
-        "on average)."
+        f"{sum(late) / len(late):.1f} on average, from {first} to {last}."
     )
+
+
+# The centre of Atlanta as gazetteers give it, degrees north and east: the
+# documents say how far the site lies from it, and how much its times differ.
+CENTRAL_ATLANTA = ("33.749", "-84.388")
+COMPASS = (
+    "north north-north-east north-east east-north-east east east-south-east south-east "
+    "south-south-east south south-south-west south-west west-south-west west "
+    "west-north-west north-west north-north-west"
+).split()
+
+
+def site_offset(year):
+    """From central Atlanta to the site: the distance in km, the direction,
+    and the largest difference of PyEphem's sunrise or sunset between the
+    two places over every day of year, in minutes."""
+    lat1, lon1 = (math.radians(float(v)) for v in CENTRAL_ATLANTA)
+    lat2, lon2 = math.radians(float(LATITUDE)), math.radians(float(LONGITUDE))
+    # Haversine, on a sphere of the Earth's mean radius.
+    h = (
+        math.sin((lat2 - lat1) / 2) ** 2
+        + math.cos(lat1) * math.cos(lat2) * math.sin((lon2 - lon1) / 2) ** 2
+    )
+    km = 2 * 6371.0 * math.asin(math.sqrt(h))
+    bearing = math.degrees(
+        math.atan2(
+            math.sin(lon2 - lon1) * math.cos(lat2),
+            math.cos(lat1) * math.sin(lat2)
+            - math.sin(lat1) * math.cos(lat2) * math.cos(lon2 - lon1),
+        )
+    )
+    direction = COMPASS[round(bearing % 360 / 22.5) % 16]
+    site, sun = site_observer(), ephem.Sun()
+    city = site_observer()
+    city.lat, city.lon = CENTRAL_ATLANTA
+    worst = 0.0
+    for day in days_between(datetime.date(year, 1, 1), datetime.date(year, 12, 31), 1):
+        here, there = ephem_minutes(site, sun, day), ephem_minutes(city, sun, day)
+        worst = max(worst, abs(here[0] - there[0]), abs(here[1] - there[1]))
+    return km, direction, worst
+
+
+SITE_WORDS = re.compile(
+    r"about \d+(\s+)km(\s+)[a-z-]+(\s+)of(\s+)central(\s+)Atlanta,(\s+)whose(\s+)times"
+    r"(\s+)differ(\s+)by(\s+)up(\s+)to(\s+)\d+(\s+)minutes"
+)
+
+
+def write_site(folder, km, direction, minutes):
+    """Puts the site's distance from central Atlanta and the difference of
+    its times in the words of the README and of the manual page that say
+    them, their line breaks kept, when folder is the manual page's own;
+    prints them otherwise."""
+    words = [f"about {10 * round(km / 10)}", "km", direction, "of", "central", "Atlanta,"]
+    words += ["whose", "times", "differ", "by", "up", "to", f"{minutes:.0f}", "minutes"]
+    here = os.path.dirname(os.path.abspath(__file__))
+    if os.path.abspath(folder) != here:
+        print("README.md and docs/dawnly.1, site: " + " ".join(words))
+        return
+    for path in (os.path.join(here, "..", "README.md"), os.path.join(here, "dawnly.1")):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        found = SITE_WORDS.findall(text)
+        if len(found) != 1:
+            sys.exit(f"{path}: not one sentence on the site's distance from central Atlanta")
+        # Each word, then the blank or line end that followed it there.
+        new = "".join(w + gap for w, gap in zip(words, found[0] + ("",)))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(SITE_WORDS.sub(new, text))
 
 
 def year_plot(rows, year, path):
@@ -471,48 +529,21 @@ def reach(program, first, last, step, limit, block, jobs, out):
     print(verdict)
     for year, (rise, sets) in effects:
         print(f"{year}: one hour more of Delta T moves sunrise {rise:.0f} s, sunset {sets:.0f} s")
-    write_figures(out, "far years", far_years_figures(rows, verdict, effects, block, first, last))
+    write_figures(out, "far years", far_years_figures(rows, edge, limit, first, last))
 
 
-def delta_t_words(year):
-    """PyEphem's Delta T at the start of year, in minutes or hours."""
-    hours = ephem.delta_t(ephem.Date((year, 1, 1))) / 3600.0
-    return f"{hours * 60:.0f} minutes" if hours < 1 else f"{hours:.0f} hours"
-
-
-def far_years_figures(rows, verdict, effects, block, first, last):
-    """The manual page's words on the far years: the verdict of far-years.md,
-    the row of the year 10000, and Delta T."""
-    low = first + (10000 - first) // block * block
-    part = [r[1] for r in rows if low <= r[0] <= min(low + block - 1, last)]
-    if not part or max(part) >= 0.0:
-        sys.exit("sunrise is not always early around 10000: reword the manual page")
-    seconds = sorted({round(s) for _, pair in effects for s in pair})
-    moves = (
-        f"about {seconds[0]} seconds"
-        if len(seconds) == 1
-        else f"{seconds[0]} to {seconds[-1]} seconds"
+def far_years_figures(rows, edge, limit, first, last):
+    """The manual page's words on the far years: how far dawnly's times
+    stay within limit of PyEphem's, and the largest error of any year."""
+    worst = max(max(abs(r[1]), abs(r[2])) for r in rows)
+    within = (
+        f"Every date checked from {first} to {edge - 1} is within {limit:g} minutes.\n"
+        if edge is not None
+        else f"Every date checked from {first} to {last} is within {limit:g} minutes.\n"
     )
     return (
-        ".IP \\(bu\n"
-        + verdict.replace(" is within", "\nis within")
-        .replace(" (a date", "\n(a date")
-        .replace("; ", ";\n")
-        + "\n.IP \\(bu\n"
-        "Beyond, the fixed 1980 elements drift further and further:\n"
-        f"from {low} to {min(low + block - 1, last)} sunrise is {-max(part):.1f} to "
-        f"{-min(part):.1f} minutes early,\n"
-        "and the middle of the day moves earlier\n"
-        "(see March 21 under\n"
-        ".BR EXAMPLES ).\n"
-        "Read the times of years past 2400 as the output of the model,\n"
-        "not as a forecast.\n"
-        ".IP \\(bu\n"
-        "Far from now PyEphem itself rests on its own guess of Delta T,\n"
-        "the drift of the Earth's turning against uniform time,\n"
-        "which cannot be forecast:\n"
-        f"it puts Delta T at {delta_t_words(2400)} in 2400 and {delta_t_words(10000)} in 10000.\n"
-        f"An hour's error in it moves sunrise and sunset by {moves}."
+        within + f"Far beyond, the fixed 1980 orbit gives times up to {worst:.0f} minutes off:\n"
+        "read them as the model's, not as a forecast."
     )
 
 
@@ -615,6 +646,15 @@ def main():
         program, days_between(datetime.date(args.year, 1, 1), datetime.date(args.year, 12, 31), 1)
     )
     year_plot(year_rows, args.year, os.path.join(args.out, f"accuracy-{args.year}.png"))
+    km, direction, minutes = site_offset(args.year)
+    with open(os.path.join(args.out, "accuracy.md"), "a", encoding="utf-8") as md:
+        md.write(
+            f"\nThe site lies {km:.0f} km {direction} of central Atlanta "
+            f"({CENTRAL_ATLANTA[0]} N, {CENTRAL_ATLANTA[1][1:]} W).\n"
+            f"There, in {args.year}, PyEphem's sunrise or sunset is up to {minutes:.1f} minutes "
+            "from the site's.\n"
+        )
+    write_site(args.out, km, direction, minutes)
     for name, col in (("sunrise", 1), ("sunset", 2)):
         lo, hi, mean, rms = stats([r[col] for r in year_rows])
         print(f"{args.year} {name}: least {lo:+.2f} most {hi:+.2f} mean {mean:+.2f} RMS {rms:.2f}")
