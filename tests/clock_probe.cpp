@@ -12,13 +12,14 @@
 
 int main(int argc, char** argv) {
     std::tm local{};
-    if (argc != 2 || (std::strspn(argv[1], "-0123456789") != std::strlen(argv[1]) &&
-                      strptime(argv[1], "%Y-%m-%d %H:%M:%S", &local) == nullptr)) {
-        std::fputs("usage: clock_probe <seconds from 1970, or yyyy-mm-dd hh:mm:ss>\n", stderr);
+    const bool seconds = argc == 2 && std::strspn(argv[1], "-0123456789") == std::strlen(argv[1]);
+    if (argc != 2 || (!seconds && strptime(argv[1], "%Y-%m-%d %H:%M:%S", &local) == nullptr)) {
+        static_cast<void>(
+            std::fputs("usage: clock_probe <seconds from 1970, or yyyy-mm-dd hh:mm:ss>\n", stderr));
         return 2;
     }
     std::time_t wanted = 0;
-    if (std::strspn(argv[1], "-0123456789") == std::strlen(argv[1])) {
+    if (seconds) {
         wanted = static_cast<std::time_t>(std::strtoll(argv[1], nullptr, 10));
     } else {
         local.tm_isdst = -1;
