@@ -47,6 +47,23 @@ if(DAWNLY_CHECK_ALL OR DAWNLY_PACKAGE_CHECKS)
   set_tests_properties(distcheck PROPERTIES LABELS distcheck PROCESSORS 3 COST 70)
 endif()
 
+if(DAWNLY_DEBIAN_TREES)
+  # The Debian package made and checked on fresh systems of the releases
+  # and the architecture that this machine is not: Debian 13, unstable, and
+  # unstable on i386. Each tree is made once and kept in trees/.
+  foreach(tree trixie-amd64 sid-amd64 sid-i386)
+    foreach(step tree package)
+      add_test(NAME debian_${step}_${tree}
+               COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DTREE=${tree} -DTREES_DIR=${CMAKE_CURRENT_BINARY_DIR}/trees
+                       -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/debian/${tree}
+                       -DTIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR} -P ${CMAKE_CURRENT_SOURCE_DIR}/debian_trees.cmake)
+      set_tests_properties(debian_${step}_${tree} PROPERTIES LABELS debian SKIP_RETURN_CODE 77)
+    endforeach()
+    set_tests_properties(debian_tree_${tree} PROPERTIES FIXTURES_SETUP debian_${tree})
+    set_tests_properties(debian_package_${tree} PROPERTIES FIXTURES_REQUIRED debian_${tree} PROCESSORS 4)
+  endforeach()
+endif()
+
 if(NOT DAWNLY_CHECK_ALL)
   return()
 endif()

@@ -45,27 +45,7 @@ set(deb "${WORK_DIR}/dawnly_${version}_${arch}.deb")
 if(STEP STREQUAL "build")
   file(REMOVE_RECURSE "${WORK_DIR}")
   file(MAKE_DIRECTORY "${WORK_DIR}")
-  git_work_tree("${SOURCE_DIR}" in_git)
-  if(in_git)
-    # A commit of the work tree as it is, made without touching the branch
-    # or the stash list; the tree is HEAD's when nothing changed. The index
-    # is refreshed first: in a tree that was copied or moved its file times
-    # are stale, and stash create would fail.
-    run(git -C "${SOURCE_DIR}" update-index -q --refresh)
-    execute_process(COMMAND git -C "${SOURCE_DIR}" stash create OUTPUT_VARIABLE commit
-                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "git stash create failed (${status}) in ${SOURCE_DIR}")
-    endif()
-    if(commit STREQUAL "")
-      set(commit HEAD)
-    endif()
-    run(git -C "${SOURCE_DIR}" -c tar.umask=0022 archive --prefix=dawnly-${version}/
-        -o "${WORK_DIR}/source.tar" ${commit})
-  else()
-    message(STATUS "${SOURCE_DIR} is no git work tree: the package is made from all its files but build/")
-    tree_tar("${SOURCE_DIR}" "${WORK_DIR}/source.tar" dawnly-${version} "${DAWNLY_DATE}")
-  endif()
+  source_tar("${SOURCE_DIR}" "${WORK_DIR}/source.tar" dawnly-${version} "${DAWNLY_DATE}")
   run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
   set(ENV{DAWNLY_TEST_TIME_FACTOR} "${TIME_FACTOR}")
   execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"

@@ -29,3 +29,31 @@ function(tree_tar dir tar prefix date)
   run(tar -C "${dir}" --exclude=./build --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
       --mode=u+rw,go=u-w "--mtime=${date} 00:00:00Z" "--transform=s,^[.],${prefix}," -cf "${tar}" .)
 endfunction()
+
+# source_tar(<dir> <tar file> <prefix> <date>): the sources of <dir> into a
+# tar file under <prefix>/: the tracked files as they are in the work tree
+# (committed or not), or every file but build/ where it is no git work tree
+# (the source tarball unpacked).
+function(source_tar dir tar prefix date)
+  git_work_tree("${dir}" in_git)
+  if(in_git)
+    # A commit of the work tree as it is, made without touching the branch
+    # or the stash list; the tree is HEAD's when nothing changed. The index
+    # is refreshed first: in a tree that was copied or moved its file times
+    # are stale, and stash create would fail.
+    run(git -C "${dir}" update-index -q --refresh)
+    execute_process(COMMAND git -C "${dir}" stash create OUTPUT_VARIABLE commit
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "git stash create failed (${status}) in ${dir}")
+    endif()
+    if(commit STREQUAL "")
+      set(commit HEAD)
+    endif()
+    run(git -C "${dir}" -c tar.umask=0022 archive --prefix=${prefix}/
+        -o "${tar}" ${commit})
+  else()
+    message(STATUS "${dir} is no git work tree: the package is made from all its files but build/")
+    tree_tar("${dir}" "${tar}" ${prefix} "${date}")
+  endif()
+endfunction()
