@@ -58,11 +58,17 @@ set_target_properties(dawnly_flags PROPERTIES INTERFACE_POSITION_INDEPENDENT_COD
 include(CheckPIESupported)
 check_pie_supported()
 # Each target's own form of control-flow protection; the others refuse it.
+# clang on x86 takes -mbranch-protection with no more than a warning that
+# it is unused, which warnings as errors then refuse: a warning fails the
+# probe too.
 include(CheckCXXCompilerFlag)
-foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
-  string(MAKE_C_IDENTIFIER "DAWNLY_HAS${flag}" has)
-  check_cxx_compiler_flag(${flag} ${has})
-  if(${has})
-    target_compile_options(dawnly_flags INTERFACE ${flag})
-  endif()
-endforeach()
+block()
+  set(CMAKE_REQUIRED_FLAGS -Werror)
+  foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
+    string(MAKE_C_IDENTIFIER "DAWNLY_CXX_TAKES${flag}" has)
+    check_cxx_compiler_flag(${flag} ${has})
+    if(${has})
+      target_compile_options(dawnly_flags INTERFACE ${flag})
+    endif()
+  endforeach()
+endblock()
