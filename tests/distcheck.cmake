@@ -10,10 +10,10 @@
 # packages are the same bytes, and so are the three installs.  A machine
 # where a tmpfs cannot be mounted (no root) builds the third on disk and
 # says so.  Where SOURCE_DIR is no git work tree (the tarball unpacked)
-# there are no tracked files: the tarball is made by tar of every file but
-# build/, held to all but the tracked files, and the first build is of a
-# copy of the tree; the script says what it skipped.  The tarball is 0644,
-# as its files are.
+# there are no tracked files and no clone: tar makes the tarball of every
+# file but build/, which is held to the rest of the above, and the first
+# build is of a copy of the tree; the script says what it skipped.  The
+# tarball is 0644, as its files are.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=<scratch> -P distcheck.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
