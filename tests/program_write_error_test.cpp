@@ -171,7 +171,8 @@ TEST(Program, TheFirstErrorIsNamed) {
             std::FILE* const file = std::tmpfile();
             const rlimit size = {50, 50};
             if (file == nullptr || dup2(fileno(file), STDOUT_FILENO) < 0 ||
-                std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &size) != 0) {
+                std::fclose(file) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+                setrlimit(RLIMIT_FSIZE, &size) != 0) {
                 _exit(126);
             }
         });
