@@ -1,8 +1,8 @@
 # The version's one home is the newest entry of debian/changelog, as in a
 # native Debian package, where dpkg takes the package's version from it:
-#   dawnly (1.1.0) unstable; urgency=medium
+#   dawnly (<version>) <distribution>; urgency=medium
 #   ...
-#    -- Name <address>  Fri, 25 Dec 2026 00:00:00 +0000
+#    -- <maintainer>  <date, as date -R writes it>
 # dawnly_changelog(<source dir>) sets, in the caller's scope,
 #   DAWNLY_VERSION       the version as the package has it
 #   DAWNLY_DATE          the entry's date, yyyy-mm-dd
