@@ -99,7 +99,10 @@ exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
                           "${root}" bash -c "${inside}"
                   RESULT_VARIABLE status)
   if(status EQUAL 0)
+    # The build's log stays, with the reason of each skipped test.
+    file(COPY_FILE "${root}/root/package/build.log" "${WORK_DIR}/build.log")
     file(REMOVE_RECURSE "${root}")
+    message(STATUS "the build's log: ${WORK_DIR}/build.log")
   else()
     message(FATAL_ERROR "the package in ${TREE} failed (${status}); the tree is kept: ${root}")
   endif()
