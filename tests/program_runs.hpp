@@ -4,7 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,9 +60,13 @@ inline void expect_runs(const char* program, const std::vector<Case>& cases,
 // Not through the faketime wrapper, which must create a semaphore and
 // shared memory in /dev/shm, and gives up where /dev/shm is read-only.
 // FAKETIME_DISABLE_SHM keeps libfaketime from making its own pair, which it
-// would keep two descriptors on (the lowest free ones); Debian 12's
-// libfaketime does not know the setting, and makes the pair where it can,
-// and removes it as the run ends.
+// would keep two descriptors on (the lowest free ones). Debian 12's
+// libfaketime (0.9.10) does not know the setting: it makes the pair where
+// it can, named after the program's process id, and removes it when the
+// program exits, but not when it ends by _Exit, as after a write error; a
+// later program given the same id then stops on the stale pair
+// ("shm_open failed: File exists"). So the pair of that id is removed in
+// the child before libfaketime loads, and again after the run.
 inline RunResult run_at(const char* program, const std::string& faketime,
                         const std::vector<std::string>& args = {},
                         const std::vector<std::string>& env = {},
@@ -71,7 +77,14 @@ inline RunResult run_at(const char* program, const std::string& faketime,
                                     // being loaded after libfaketime.
                                     "ASAN_OPTIONS=verify_asan_link_order=0"};
     all.insert(all.end(), env.begin(), env.end());
-    return run_program(program, args, all, output);
+    const auto remove_pair = [](long id) {
+        const std::string name = std::to_string(id);
+        static_cast<void>(std::remove(("/dev/shm/sem.faketime_sem_" + name).c_str()));
+        static_cast<void>(std::remove(("/dev/shm/faketime_shm_" + name).c_str()));
+    };
+    RunResult run = run_program(program, args, all, output, [&] { remove_pair(getpid()); });
+    remove_pair(run.pid);
+    return run;
 }
 
 // Why libfaketime cannot set the programs' clock to faketime, a FAKETIME
