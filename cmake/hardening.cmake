@@ -8,8 +8,9 @@
 # A Debian build takes every protection from dpkg-buildflags, which
 # debian/rules asks for all of them (hardening=+all), and turns
 # DAWNLY_HARDEN off: what the release's dpkg gives, with the packager's own
-# choices (DEB_BUILD_MAINT_OPTIONS, DEB_*_APPEND...) on top, is what the
-# program is built with, nothing added.
+# choices (DEB_*_APPEND, or the hardening options in debian/rules, whose
+# export replaces a DEB_BUILD_MAINT_OPTIONS of the environment) on top, is
+# what the program is built with, nothing added.
 #
 # Elsewhere DAWNLY_HARDEN (on unless DAWNLY_SANITIZE or DAWNLY_FUZZ) adds
 # the same protections as dpkg-buildflags with hardening=+all, and a bounds
