@@ -47,7 +47,7 @@ if(in_git)
 else()
   message(STATUS "skipped, as ${SOURCE_DIR} is no git work tree: the tarball held to the tracked files, "
                  "and a builder's stray files left out of it")
-  tree_tar("${SOURCE_DIR}" "${WORK_DIR}/${name}.tar" ${name} "${DAWNLY_DATE}")
+  tree_tar("${SOURCE_DIR}" "${WORK_DIR}/${name}.tar" ${name})
   run(gzip -n9 "${WORK_DIR}/${name}.tar")
   file(MAKE_DIRECTORY "${clone}")
   run(tar -C "${clone}" --strip-components=1 -xf "${tarball}")

@@ -45,7 +45,7 @@ set(deb "${WORK_DIR}/dawnly_${version}_${arch}.deb")
 if(STEP STREQUAL "build")
   file(REMOVE_RECURSE "${WORK_DIR}")
   file(MAKE_DIRECTORY "${WORK_DIR}")
-  source_tar("${SOURCE_DIR}" "${WORK_DIR}/source.tar" dawnly-${version} "${DAWNLY_DATE}")
+  source_tar("${SOURCE_DIR}" "${WORK_DIR}/source.tar" dawnly-${version})
   run(tar -C "${WORK_DIR}" -xf "${WORK_DIR}/source.tar")
   set(ENV{DAWNLY_TEST_TIME_FACTOR} "${TIME_FACTOR}")
   execute_process(COMMAND dpkg-buildpackage -us -uc -jauto WORKING_DIRECTORY "${tree}"

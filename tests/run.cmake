@@ -21,20 +21,27 @@ function(git_work_tree dir out)
   endif()
 endfunction()
 
-# tree_tar(<dir> <tar file> <prefix> <date>): every file of a source tree
-# that is no git work tree, but build/, into a tar file as git archive makes
-# one: under <prefix>/, in the order of their names, 0644 or 0755, owned by
-# 0/0, all of the time 00:00 UTC of <date> (yyyy-mm-dd).
-function(tree_tar dir tar prefix date)
+# tree_tar(<dir> <tar file> <prefix>): every file of a source tree that is
+# no git work tree, but build/, into a tar file as git archive makes one:
+# under <prefix>/, in the order of their names, 0644 or 0755, owned by 0/0,
+# all of the time of the newest entry of debian/changelog. That is the
+# SOURCE_DATE_EPOCH of dpkg-buildpackage, which a clone's newer file times
+# are clamped to: a file that the package takes from the sources as it is
+# (debian/copyright) has that time either way.
+function(tree_tar dir tar prefix)
+  file(STRINGS "${dir}/debian/changelog" trailer REGEX "^ -- " LIMIT_COUNT 1)
+  if(NOT trailer MATCHES ">  (.+)$")
+    message(FATAL_ERROR "${dir}/debian/changelog: no date in the line \" -- maintainer  date\"")
+  endif()
   run(tar -C "${dir}" --exclude=./build --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
-      --mode=u+rw,go=u-w "--mtime=${date} 00:00:00Z" "--transform=s,^[.],${prefix}," -cf "${tar}" .)
+      --mode=u+rw,go=u-w "--mtime=${CMAKE_MATCH_1}" "--transform=s,^[.],${prefix}," -cf "${tar}" .)
 endfunction()
 
-# source_tar(<dir> <tar file> <prefix> <date>): the sources of <dir> into a
+# source_tar(<dir> <tar file> <prefix>): the sources of <dir> into a
 # tar file under <prefix>/: the tracked files as they are in the work tree
 # (committed or not), or every file but build/ where it is no git work tree
 # (the source tarball unpacked).
-function(source_tar dir tar prefix date)
+function(source_tar dir tar prefix)
   git_work_tree("${dir}" in_git)
   if(in_git)
     # A commit of the work tree as it is, made without touching the branch
@@ -54,6 +61,6 @@ function(source_tar dir tar prefix date)
         -o "${tar}" ${commit})
   else()
     message(STATUS "${dir} is no git work tree: the package is made from all its files but build/")
-    tree_tar("${dir}" "${tar}" ${prefix} "${date}")
+    tree_tar("${dir}" "${tar}" ${prefix})
   endif()
 endfunction()
