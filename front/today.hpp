@@ -4,7 +4,7 @@
 #include <ctime>
 
 // The today path, for clock, the one reading of the platform's clock that
-// the caller has made (the entry point, with std::time).  Turns it into
+// the caller has made (main, with std::time).  Turns it into
 // local broken-down time, and makes from it the date line, the zone and the
 // moment that the times are computed for, so that the date line and the
 // times belong to the same moment: two readings could fall on either side
