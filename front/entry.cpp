@@ -6,11 +6,13 @@
 #include "front/command_line.hpp"
 #include "front/report.hpp"
 #include "front/today.hpp"
+#include "sun/site.hpp"
 #include "sun/sun_times.hpp"
 
 namespace {
 
-// A date from the command line, always in standard time, for noon.
+// A date from the command line, always in the site's standard time, for
+// noon.
 int report_date(int argc, char** argv) {
     std::int16_t year = 0;
     std::int16_t month = 1;
@@ -33,8 +35,8 @@ int report_date(int argc, char** argv) {
     }
     print_date_line(month, day, year);
     std::int16_t rise_hour, rise_minute, set_hour, set_minute;
-    sun_times(year, month, day, 12, 0, 0, 5, rise_hour, rise_minute, set_hour, set_minute);
-    print_report_line(rise_hour, rise_minute, set_hour, set_minute, "EST");
+    sun_times(year, month, day, 12, 0, 0, site_zone, rise_hour, rise_minute, set_hour, set_minute);
+    print_report_line(rise_hour, rise_minute, set_hour, set_minute, site_zone_name);
     return 0;
 }
 

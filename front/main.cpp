@@ -1,5 +1,6 @@
-// dawnly: local clock times of sunrise and sunset at 33.2 N, 84.0 W
-// (Atlanta, Georgia), for today or for a date given as  dawnly yyyy mm dd.
+// dawnly: local clock times of sunrise and sunset at the site it is built
+// for (by default 33.2 N, 84.0 W, Atlanta, Georgia), for today or for a
+// date given as  dawnly yyyy mm dd.
 
 #include <ctime>
 

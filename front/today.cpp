@@ -5,6 +5,7 @@
 
 #include "front/report.hpp"
 #include "output/standard_output.hpp"
+#include "sun/site.hpp"
 #include "sun/sun_times.hpp"
 
 // A 32-bit time_t (a 32-bit glibc target built without _TIME_BITS=64) reads
@@ -15,13 +16,15 @@ namespace {
 
 // The zone in force at a reading, from its daylight-saving flag as the
 // platform reports it: the label, and the offset written to offset.
+// Summer time is an hour ahead of standard time; a site without it keeps
+// standard time whatever the flag says.
 const char* zone_of(const std::tm& reading, std::int16_t& offset) {
-    if (reading.tm_isdst != 0) {
-        offset = 4;
-        return "EDT";
+    if (reading.tm_isdst != 0 && site_summer_zone_name[0] != '\0') {
+        offset = site_zone - 1;
+        return site_summer_zone_name;
     }
-    offset = 5;
-    return "EST";
+    offset = site_zone;
+    return site_zone_name;
 }
 
 }  // namespace
