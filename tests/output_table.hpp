@@ -18,7 +18,7 @@ struct Row {
     std::string build;    // plain, trace, report or trace_report
     std::string args;     // the arguments, one blank between two
     std::string zone;     // TZ on the today path, empty on the date path
-    std::string clock;    // libfaketime's frozen clock: local date and time, or seconds
+    std::string clock;    // the clock's one reading: local date and time, or seconds
     int status = -1;      // the exit status
     std::string out;      // standard output
     std::string err;      // standard error
@@ -76,9 +76,9 @@ inline std::string escape(const std::string& bytes) {
     return field;
 }
 
-// The rows of the table: those of the date path (no zone), or those of the
-// today path of one build.
-inline std::vector<Row> read_table(bool today, const std::string& only_build = "") {
+// The rows of the table for one build; a row of no known build comes with
+// those of the plain build, and fails there.
+inline std::vector<Row> read_table(const std::string& build) {
     std::vector<Row> rows;
     std::ifstream file(DAWNLY_OUTPUTS);
     if (!file) {
@@ -113,31 +113,32 @@ inline std::vector<Row> read_table(bool today, const std::string& only_build = "
         if (!known) {
             row.problem = "no build " + row.build;
         }
-        // A row of no known build fails with the date path's rows.
-        if (known ? row.zone.empty() != today && (only_build.empty() || row.build == only_build)
-                  : !today) {
+        if (known ? row.build == build : build == "plain") {
             rows.push_back(row);
         }
     }
     return rows;
 }
 
+// A clock given as seconds from 1970, negative before.
 inline bool is_seconds(const std::string& clock) {
-    return !clock.empty() && clock.find_first_not_of("0123456789") == std::string::npos;
+    const std::size_t digits = clock.rfind('-', 0) == 0 ? 1 : 0;
+    return clock.size() > digits &&
+           clock.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
-// The row as a shell would run it.
+// The row as a shell would run it, and the clock it runs at.
 inline std::string command_of(const Row& row) {
     std::string shown;
     if (!row.zone.empty()) {
-        shown = "TZ=" + row.zone + " FAKETIME='" + row.clock + "' ";
-        if (is_seconds(row.clock)) {
-            shown += "FAKETIME_FMT=%s ";
-        }
+        shown = "TZ=" + row.zone + " ";
     }
     shown += "dawnly_" + row.build;
     if (!row.args.empty()) {
         shown += " " + row.args;
+    }
+    if (!row.clock.empty()) {
+        shown += "  (clock: " + row.clock + ")";
     }
     return shown;
 }
@@ -148,8 +149,9 @@ inline void PrintTo(const Row& row, std::ostream* os) {
 }
 
 // The case's name: the build, then on the today path the zone and the
-// clock, then the arguments, with a minus sign of an argument spelt m and
-// every other character but letters and digits made _.
+// clock, then the arguments, with a minus sign of an argument or of a
+// clock in seconds spelt m and every other character but letters and
+// digits made _.
 inline std::string name_of(const testing::TestParamInfo<Row>& info) {
     const Row& row = info.param;
     std::string name = row.build;
@@ -166,7 +168,8 @@ inline std::string name_of(const testing::TestParamInfo<Row>& info) {
         }
     };
     if (!row.zone.empty()) {
-        add("today " + row.zone + " " + row.clock, '_');
+        add("today " + row.zone, '_');
+        add(row.clock, is_seconds(row.clock) ? 'm' : '_');
     }
     if (!row.args.empty()) {
         add(row.args, 'm');

@@ -1,31 +1,98 @@
-// Every byte that the four built programs print for the date-path rows of
-// the table of outputs, run as a user runs them. The today-path rows are
-// held by today_test.cpp, in the tests' own process.
+// Every row of the table of outputs for one build (DAWNLY_BUILD), run
+// through the program's entry in a child process of the test: the row's
+// arguments as the command line, its TZ as the only zone, and its clock as
+// the one reading that main would hand in. No clock needs faking, so the
+// rows run on every target, under an emulator too. A second reading of the
+// clock anywhere below main would meet the test's real present, not the
+// row's moment, and its times would differ from the row's.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "front/entry.hpp"
 #include "output_table.hpp"
-#include "program_runs.hpp"
+#include "printed.hpp"
+#include "run_process.hpp"
 
 namespace {
+
+// A row's clock in the zone in force: seconds from 1970, or the local time
+// "yyyy-mm-dd hh:mm:ss", taken as the C library takes a broken-down time
+// whose summer time it is not told.  A row without one is run at the
+// test's own present, as a user runs the date path.
+std::time_t reading_of(const std::string& clock) {
+    if (clock.empty()) {
+        return std::time(nullptr);
+    }
+    if (is_seconds(clock)) {
+        return static_cast<std::time_t>(std::stoll(clock));
+    }
+    std::tm local{};
+    if (strptime(clock.c_str(), "%Y-%m-%d %H:%M:%S", &local) == nullptr) {
+        ADD_FAILURE() << "not a clock: " << clock;
+    }
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// The program with the given arguments, in zone (none: TZ unset) at clock,
+// as main runs it: what it prints and the status it ends with.
+RunResult run_at(const std::string& args, const std::string& zone, const std::string& clock) {
+    return run_in_child([&] {
+        if (zone.empty()) {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", zone.c_str(), 1);
+        }
+        tzset();
+        std::vector<std::string> words = {"dawnly"};
+        if (!args.empty()) {
+            const auto given = split(args, ' ');
+            words.insert(words.end(), given.begin(), given.end());
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        std::exit(run(static_cast<int>(words.size()), argv.data(), reading_of(clock)));
+    });
+}
 
 class Outputs : public testing::TestWithParam<Row> {};
 
 TEST_P(Outputs, AreTheTablesBytes) {
     const Row& row = GetParam();
     ASSERT_EQ(row.problem, "") << DAWNLY_OUTPUTS << ":" << row.line;
-    const char* program = program_of(row.build);
-    ASSERT_NE(program, nullptr) << "no build " << row.build << " (line " << row.line << ")";
-    std::vector<std::string> args;
-    if (!row.args.empty()) {
-        args = split(row.args, ' ');
-    }
-    const RunResult run = run_program(program, args);
-    expect_row(row, run);
+    expect_row(row, run_at(row.args, row.zone, row.clock));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Outputs, testing::ValuesIn(read_table(false)), name_of);
+INSTANTIATE_TEST_SUITE_P(Table, Outputs, testing::ValuesIn(read_table(DAWNLY_BUILD)), name_of);
+
+#if DAWNLY_TRACE_ON == 0 && DAWNLY_REPORT_ON != 0
+// A clock that counts leap seconds, in a zone of the right/ family, reads
+// the second 60 of the minute that a leap second lengthens; the position is
+// that of the moment as read, a second later than 59 (2012 June 30,
+// 23:59:60 UTC: the altitude 8 05' at 59 seconds, 8 04' at 60).
+TEST(Today, AtALeapSecond) {
+    const char* const zone = "/usr/share/zoneinfo/right/America/New_York";
+    if (access(zone, R_OK) != 0) {
+        GTEST_SKIP() << "no " << zone << " (Debian 13 and later: package tzdata-legacy)";
+    }
+    const RunResult run = run_at("", "right/America/New_York", "1341100824");
+    EXPECT_EQ(run.out, header +
+                           "06/30/2012: Azimuth:  61 21'\nAzimuth: 298 36'\n"
+                           "The sun is at:   Azimuth: 292 25'  Altitude:   8 04'\n"
+                           "sunrise:  6:30 sunset: 20:52 EDT\n" +
+                           usage);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+#endif
 
 }  // namespace
