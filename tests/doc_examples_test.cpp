@@ -3,18 +3,20 @@
 // reads from them is run, and must print exactly what the document shows,
 // with the status it shows, in the build it names.
 //
-// An example on the today path is run under faketime at noon of the date
-// its own date line shows, or at the moment that a comment
-// "# at yyyy-mm-dd hh:mm UT" after it names, in the zone its TZ= names (New
-// York when it names none).
+// An example on the today path is run in-process, through the program's
+// entry, with the clock at noon of the date its own date line shows, or at
+// the moment that a comment "# at yyyy-mm-dd hh:mm UT" after it names, in
+// the zone its TZ= names (New York when it names none).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "front/entry.hpp"
 #include "program_runs.hpp"
 
 namespace {
@@ -59,17 +61,43 @@ std::vector<Example> examples_of(const std::string& file) {
 }
 
 // The moment that a "# at yyyy-mm-dd hh:mm UT" comment names, in seconds
-// from 1970 as FAKETIME takes them with FAKETIME_FMT=%s: a frozen clock
-// that owes nothing to the clock of the test itself.  "" for any other
-// comment.
-std::string moment_of(const std::string& comment) {
+// from 1970: a clock that owes nothing to the clock of the test itself.
+// -1 for any other comment.
+std::time_t moment_of(const std::string& comment) {
     std::tm ut{};
     std::istringstream in(comment);
     in >> std::get_time(&ut, " # at %Y-%m-%d %H:%M UT");
     if (in.fail()) {
-        return "";
+        return -1;
     }
-    return std::to_string(static_cast<long long>(timegm(&ut)));
+    return timegm(&ut);
+}
+
+// The today path with args in zone (a TZ= setting), as main runs it, at
+// moment, or where that is -1, at noon local time of the date that out's
+// date line shows.
+RunResult today_at(std::vector<std::string> args, const std::string& zone, std::time_t moment,
+                   const std::string& out) {
+    return run_in_child([&] {
+        putenv(const_cast<char*>(zone.c_str()));
+        tzset();
+        std::time_t clock = moment;
+        if (clock == -1) {
+            std::tm noon{};
+            std::istringstream date(out.substr(header.size()));
+            date >> std::get_time(&noon, "%m/%d/%Y");
+            noon.tm_hour = 12;
+            noon.tm_isdst = -1;
+            clock = std::mktime(&noon);
+        }
+        args.insert(args.begin(), "dawnly");
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        std::exit(run(static_cast<int>(args.size()), argv.data(), clock));
+    });
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -86,8 +114,8 @@ void check(const Example& e) {
     SCOPED_TRACE(e.where + ": $ " + e.command);
     const auto comment = e.command.find(" #");
     const std::string command = e.command.substr(0, comment);
-    const std::string moment =
-        comment == std::string::npos ? "" : moment_of(e.command.substr(comment));
+    const std::time_t moment =
+        comment == std::string::npos ? -1 : moment_of(e.command.substr(comment));
     ASSERT_NE(e.program, nullptr) << "a build this test does not know";
     ASSERT_EQ(command.find_first_of("|&<>;`$()'\"\\*?"), std::string::npos)
         << "an example this test cannot run";
@@ -103,28 +131,12 @@ void check(const Example& e) {
     args.erase(args.begin());
 
     RunResult run;
-    const std::string tz = zone.empty() ? "TZ=America/New_York" : zone;
     if (args.empty() || args.size() >= 4) {
-        // The today path, at the moment given, or else at noon of the date
-        // shown.
-        std::string faketime = moment;
-        std::vector<std::string> env = {tz, "FAKETIME_FMT=%s"};
-        if (moment.empty()) {
-            const auto date = e.out.find('/', header.size());
-            ASSERT_EQ(e.out.rfind(header, 0), 0u);
-            ASSERT_NE(date, std::string::npos);
-            const std::string mm = e.out.substr(header.size(), 2);
-            const std::string dd = e.out.substr(header.size() + 3, 2);
-            const std::string yyyy = e.out.substr(header.size() + 6, 4);
-            faketime = yyyy + "-" + mm + "-" + dd + " 12:00:00";
-            env.pop_back();
-        }
-        if (const std::string fault = faked_clock_fault(faketime, env); !fault.empty()) {
-            GTEST_SKIP() << e.command << ": " << fault;
-        }
-        run = run_at(e.program, faketime, args, env);
+        ASSERT_STREQ(e.program, DAWNLY_PLAIN) << "the today path runs in the plain build alone";
+        ASSERT_EQ(e.out.rfind(header, 0), 0u);
+        run = today_at(args, zone.empty() ? "TZ=America/New_York" : zone, moment, e.out);
     } else {
-        ASSERT_TRUE(zone.empty() && moment.empty()) << "the date path reads no zone or clock";
+        ASSERT_TRUE(zone.empty() && moment == -1) << "the date path reads no zone or clock";
         run = run_program(e.program, args);
     }
     EXPECT_EQ(run.out, e.out);

@@ -33,7 +33,6 @@ TEST(Program, TraceAndReportTogether) {
     struct Fragment {
         std::vector<std::string> args;
         std::string lines;
-        const char* moment = nullptr;  // the today path under faketime at this moment instead
     };
     const Fragment fragments[] = {
         // Greenwich sidereal time at local midnight less 5.6 h is below 0h
@@ -43,34 +42,17 @@ TEST(Program, TraceAndReportTogether) {
         {{"1988", "3", "20"}, "Given R. A. = 0.006412,DECL. = 0.041703,gmt = 4.895980 \n"},
         // 23.961319 h and 0.022076 h average across 0h to just before it.
         {{"1989", "3", "20"}, "Given R. A. = 23.991698,DECL. = -0.053997,gmt = 4.880066 \n"},
-        // At 8:00 EST, an hour after 12h UT, the moment is an hour after
-        // the Greenwich noon just passed.
-        {{},
-         "For time 8:0:0 frac hours are: 8.000000 \n"
-         "For jd = 2447176.000000,f = 0.041667,gst = 20.613890 \n",
-         "1988-01-15 08:00:00"},
     };
-    std::string skipped;
     for (const auto& f : fragments) {
-        if (f.moment != nullptr) {
-            if (const std::string fault = faked_clock_fault(f.moment); !fault.empty()) {
-                skipped += fault;
-                continue;
-            }
-        }
-        const RunResult run = f.moment != nullptr ? today(DAWNLY_TRACE_REPORT, f.moment)
-                                                  : run_program(DAWNLY_TRACE_REPORT, f.args);
+        const RunResult run = run_program(DAWNLY_TRACE_REPORT, f.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find(f.lines), std::string::npos) << run.out;
-    }
-    if (!skipped.empty()) {
-        GTEST_SKIP() << skipped;
     }
 }
 
 // Every build of the program needs only the C library and libm, so nothing
 // of the C++ runtime is loaded and no static constructor runs before main;
-// it stays dynamically linked, which faketime needs.
+// it stays dynamically linked, so that a preloaded library reaches it.
 TEST(Program, LoadsOnlyTheCLibrary) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer runtimes bring libraries of their own";

@@ -1,6 +1,8 @@
-// The date path of the built program, and odd command lines.
+// The date path of the built program, odd command lines, and the today
+// path by the real clock.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,23 @@ TEST(Program, NonNumbersReadAsZero) {
     }
     EXPECT_EQ(run_program(DAWNLY_PLAIN, {"1988", "0", "0"}).out.rfind(header + "00/00/1988: ", 0),
               0u);
+}
+
+// main's own reading of the clock, by whatever clock the machine has: its
+// shape alone, a date line, times of day, the zone's label and the usage
+// lines. The bytes at given moments are the table's.
+TEST(Program, TodayByTheRealClock) {
+    const RunResult run = run_program(DAWNLY_PLAIN, {}, {"TZ=America/New_York"});
+    const std::regex shape(
+        R"(\d\d/\d\d/\d{4}: sunrise: [ 12]\d:\d\d sunset: [ 12]\d:\d\d E[SD]T\n)");
+    ASSERT_GT(run.out.size(), header.size() + usage.size()) << run.out;
+    EXPECT_EQ(run.out.substr(0, header.size()), header);
+    EXPECT_TRUE(std::regex_match(
+        run.out.substr(header.size(), run.out.size() - header.size() - usage.size()), shape))
+        << run.out;
+    EXPECT_EQ(run.out.substr(run.out.size() - usage.size()), usage);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace

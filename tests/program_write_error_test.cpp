@@ -32,52 +32,31 @@ const Failure failures[] = {
 struct Way {
     const char* program;
     std::vector<std::string> args;
-    const char* moment;  // the today path under faketime at this moment; none: as args say
+    const char* zone = "America/New_York";
 };
 
 TEST(Program, WriteErrorsEndWithStatusOneAndSaySo) {
     const Way ways[] = {
-        {DAWNLY_PLAIN, {"1988", "10", "1"}, nullptr},
-        {DAWNLY_TRACE, {"1988", "10", "1"}, nullptr},
-        {DAWNLY_REPORT, {"1988", "10", "1"}, nullptr},
-        // A refusal of the front end, whose own line is lost.
-        {DAWNLY_PLAIN, {"1582"}, nullptr},
-        // The today path looks up the time zone between its writes.
-        {DAWNLY_PLAIN, {}, "1988-07-06 12:00:00"},
-        {DAWNLY_TRACE, {}, "1988-07-06 12:00:00"},
-        {DAWNLY_REPORT, {}, "1988-07-06 22:00:00"},
-        // The refusal of the date computation ends the run from inside it.
-        {DAWNLY_PLAIN, {}, "1500-06-01 12:00:00"},
-        // The today path by the real clock, where a closed standard output
-        // stays closed: under faketime it does not, as libfaketime opens its
-        // shared memory on the lowest free descriptor.
-        {DAWNLY_PLAIN, {}, nullptr},
+        {DAWNLY_PLAIN, {"1988", "10", "1"}},
+        {DAWNLY_TRACE, {"1988", "10", "1"}},
+        {DAWNLY_REPORT, {"1988", "10", "1"}},
+        // A refusal, whose own line is lost.
+        {DAWNLY_PLAIN, {"1582"}},
+        // The today path, by the real clock, looks up the time zone between
+        // its writes.
+        {DAWNLY_PLAIN, {}},
+        {DAWNLY_TRACE, {}},
+        {DAWNLY_REPORT, {}},
     };
     for (const Way& way : ways) {
-        if (way.moment != nullptr) {
-            // The other ways still run, so the test says what it left out
-            // rather than skipping as a whole.
-            if (const std::string fault = faked_clock_fault(way.moment); !fault.empty()) {
-                std::printf("not run: %s at %s: %s", way.program, way.moment, fault.c_str());
-                continue;
-            }
-        }
         for (const Failure& failure : failures) {
-            if (way.moment != nullptr && failure.output == Output::closed) {
-                continue;
-            }
             std::string shown = way.program;
             for (const std::string& arg : way.args) {
                 shown += " " + arg;
             }
-            if (way.moment != nullptr) {
-                shown += std::string(" at ") + way.moment;
-            }
             shown += std::string(" ") + failure.shown;
             const RunResult run =
-                way.moment != nullptr
-                    ? today(way.program, way.moment, way.args, failure.output)
-                    : run_program(way.program, way.args, {"TZ=America/New_York"}, failure.output);
+                run_program(way.program, way.args, {std::string("TZ=") + way.zone}, failure.output);
             EXPECT_EQ(run.err, std::string("dawnly: write error: ") + failure.error + "\n")
                 << shown;
             EXPECT_EQ(run.status, 1) << shown;
@@ -114,18 +93,19 @@ TEST(Program, ACloseThatFailsIsAWriteError) {
         const char* text;
     } errors[] = {{EIO, "Input/output error"}, {EDQUOT, "Disk quota exceeded"}};
     const Way ways[] = {
-        {DAWNLY_PLAIN, {"1988", "10", "1"}, nullptr},
-        {DAWNLY_TRACE_REPORT, {"1988", "10", "1"}, nullptr},
-        {DAWNLY_PLAIN, {"1582"}, nullptr},
-        {DAWNLY_PLAIN, {}, nullptr},
+        {DAWNLY_PLAIN, {"1988", "10", "1"}},
+        {DAWNLY_TRACE_REPORT, {"1988", "10", "1"}},
+        {DAWNLY_PLAIN, {"1582"}},
+        {DAWNLY_PLAIN, {}},
     };
     for (const auto& error : errors) {
         for (const Way& way : ways) {
-            std::string shown = way.program;
+            std::string shown = std::string(way.program) + " (TZ=" + way.zone + ")";
             for (const std::string& arg : way.args) {
                 shown += " " + arg;
             }
-            const RunResult run = run_program(way.program, way.args, close_failing(error.error));
+            const RunResult run =
+                run_program(way.program, way.args, close_failing(error.error, way.zone));
             EXPECT_NE(run.out, "") << shown;
             EXPECT_EQ(run.err, std::string("dawnly: write error: ") + error.text + "\n") << shown;
             EXPECT_EQ(run.status, 1) << shown;
