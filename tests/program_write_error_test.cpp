@@ -97,6 +97,9 @@ TEST(Program, ACloseThatFailsIsAWriteError) {
         {DAWNLY_TRACE_REPORT, {"1988", "10", "1"}},
         {DAWNLY_PLAIN, {"1582"}},
         {DAWNLY_PLAIN, {}},
+        // A zone that is not installed leaves errno at ENOENT, which the
+        // close's own error must not give way to.
+        {DAWNLY_PLAIN, {}, "Foo/Bar"},
     };
     for (const auto& error : errors) {
         for (const Way& way : ways) {
