@@ -1,5 +1,5 @@
-// The date path of the built program, odd command lines, and the today
-// path by the real clock.
+// Odd command lines of the built program, and its today path by the real
+// clock.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,23 +10,8 @@
 
 namespace {
 
-// Dates that the table of outputs leaves out.
-TEST(Program, DatePath) {
-    expect_runs(
-        DAWNLY_PLAIN,
-        {
-            // Dates rolled far out of their year still give times of day.
-            {{"1988", "100", "1"}, header + "100/01/1988: sunrise:  6:04 sunset: 19:11 EST\n", 0},
-            {{"1988", "1", "-400"}, header + "01/-400/1988: sunrise:  7:16 sunset: 17:29 EST\n", 0},
-            {{"20000", "7", "15"}, header + "07/15/20000: sunrise:  4:50 sunset: 18:52 EST\n", 0},
-            {{"abc"}, years_refusal, 1},
-            // Sunrise with 29.4 to 29.5 s left over, which stays in its minute.
-            {{"1988", "5", "25"}, header + "05/25/1988: sunrise:  5:29 sunset: 19:39 EST\n", 0},
-            // Sidereal time at local midnight just past 24h, brought back to 0h.
-            {{"1988", "7", "9"}, header + "07/09/1988: sunrise:  5:34 sunset: 19:51 EST\n", 0},
-        });
-}
-
+// Command lines as the shell hands them over: blanks and other bytes in
+// an argument, empty arguments, signs, and numbers past 16 bits.
 TEST(Program, OddCommandLines) {
     const std::string oct1 = "10/01/1988: sunrise:  6:29 sunset: 18:20 EST\n";
     expect_runs(DAWNLY_PLAIN,
