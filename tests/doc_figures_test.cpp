@@ -224,7 +224,7 @@ TEST(DocumentedFigures, RolledDatesDrift) {
         }
     }
     ASSERT_EQ(near, 1) << "reword: a minute or none";
-    expect_says("docs/dawnly.1", "by a minute or none for months 13 and 14, and by up to " +
+    expect_says("docs/details.md", "by a minute or none for months 13 and 14, and by up to " +
                                      std::to_string(far) +
                                      " minutes for a month rolled the most, some 2700 years");
 }
