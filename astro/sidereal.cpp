@@ -43,18 +43,28 @@ double sidereal_time_0h_ut_hours(double jd) {
 
 void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minute) {
     double g = lst + site_longitude / 15.0;
+    // West of Greenwich g can pass 24, east of it go below 0: one turn
+    // either way.
     if (g > 24.0) {
         g = g - 24.0;
+    }
+    if (g < 0.0) {
+        g = g + 24.0;
     }
     const double t0 = sidereal_time_0h_ut_hours(jd);
     double a = g - t0;
     if (a < 0.0) {
         a = a + 24.0;
     }
-    // Sidereal hours to solar hours, then Universal to local time.
+    // Sidereal hours to solar hours, then Universal to local time: the
+    // day before in a zone behind Universal Time, the day after in one
+    // ahead of it (a negative calc_zone), one day either way.
     double l = a * 0.99727 - calc_zone;
     if (l < 0.0) {
         l = l + 24.0;
+    }
+    if (l > 24.0) {
+        l = l - 24.0;
     }
     hours_to_clock(l, hour, minute);
 }

@@ -48,5 +48,10 @@ double sidereal_time_0h_ut_hours(double jd);
 // sidereal time, then Greenwich sidereal time to UT from the sidereal time
 // at 0h UT of the date (sidereal_time_0h_ut_hours), then UT to zone time.
 // Departs from it: 0.99727 solar hours to the sidereal hour, the book's
-// 0.9972695663 rounded to five decimals.
+// 0.9972695663 rounded to five decimals; and the clock time is brought into
+// the day by one turn of 24 solar hours after the conversion, where 24
+// sidereal hours are 23.93 solar ones: an event on the Universal day after
+// the date's (a sunset after 19:00 EST at Atlanta) comes out 3.9 minutes
+// late, and one on the Universal day before (east of Greenwich, a sunrise
+// before 10:00 AEST at Sydney) 3.9 minutes early.
 void lst_to_local(double lst, double jd, std::int16_t& hour, std::int16_t& minute);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "astro/calendar.hpp"
 #include "sun/site.hpp"
@@ -132,6 +133,35 @@ TEST_F(LstToLocal, EveningBeforeAndFirstYear) {
     clock_for(1988, 5, 2447425.5, 18.45, 19, 3);
     // January 0 of 1583 is the last day of 1582, still accepted.
     clock_for(1583, 5, 2299389.5, 10.0, 17, 57);
+}
+
+// A sidereal time a turn either side of its day is the same moment, in any
+// zone that configure takes (12 hours ahead of Universal Time to 14
+// behind), and the clock time is one of the day: east of Greenwich the
+// Greenwich sidereal time goes below 0, and in a zone ahead of Universal
+// Time the clock time passes 24, each by up to a turn.
+TEST(LstToLocalAnywhere, OneTurnEitherWayInAnyZoneIsTheSameTimeOfDay) {
+    calc_year = 2027;
+    for (int zone = -14; zone <= 12; ++zone) {
+        calc_zone = static_cast<std::int16_t>(zone);
+        for (int day = 1; day <= 365; day += 11) {
+            const double jd = 2461405.5 + day;
+            for (const double gst : {0.3, 6.0, 12.0, 23.7}) {
+                const double lst = gst - site_longitude / 15.0;
+                std::int16_t h[3], m[3];
+                lst_to_local(lst - 24.0, jd, h[0], m[0]);
+                lst_to_local(lst, jd, h[1], m[1]);
+                lst_to_local(lst + 24.0, jd, h[2], m[2]);
+                const std::string where = "zone " + std::to_string(zone) + ", day " +
+                                          std::to_string(day) + ", gst " + std::to_string(gst);
+                EXPECT_TRUE(h[1] >= 0 && h[1] <= 24 && m[1] >= 0 && m[1] <= 59)
+                    << where << ": " << h[1] << ":" << m[1];
+                EXPECT_TRUE(h[0] == h[1] && m[0] == m[1] && h[2] == h[1] && m[2] == m[1])
+                    << where << ": " << h[0] << ":" << m[0] << ", " << h[1] << ":" << m[1] << ", "
+                    << h[2] << ":" << m[2];
+            }
+        }
+    }
 }
 
 }  // namespace
