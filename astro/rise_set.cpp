@@ -8,11 +8,15 @@
 #include "sun/site.hpp"
 #include "sun/switches.hpp"
 
+void refuse_circumpolar() {
+    print("The object is circumpolar\n");
+    std::exit(1);
+}
+
 void rise_set_lst(double ra, double decl, double& lstr, double& lsts, double& ar, double& as) {
     const double c = sin_deg(decl) / cos_deg(site_latitude);
     if (c < -1.0 || c > 1.0) {
-        print("The object is circumpolar\n");
-        std::exit(1);
+        refuse_circumpolar();
     }
     ar = acos_deg(c);
     as = 360.0 - ar;

@@ -1,6 +1,10 @@
 // Rising and setting of a body on the geometric horizon of the site.
 #pragma once
 
+// Refuses a body that never rises or never sets at the site: the message on
+// standard output, then exit 1.
+[[noreturn]] void refuse_circumpolar();
+
 // Given a body's right ascension ra (hours, in [0, 24], as
 // ecliptic_to_equatorial gives it) and declination decl (degrees), writes
 // the local sidereal times of rising lstr (hours, in (0, 24]) and setting

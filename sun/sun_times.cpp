@@ -46,8 +46,21 @@ double interpolate_azimuth(double a1, double a2) {
 }
 
 void horizon_correction(double dec_mean, double& dt, double& da) {
+    // On the days either side of the midnight sun the sun's centre crosses
+    // the horizon but never comes down to centre_below_horizon_deg below
+    // it: there is no sunset, nor a sunrise.
+    if (site_latitude * dec_mean > 0.0 &&
+        std::fabs(site_latitude) + std::fabs(dec_mean) > 90.0 - centre_below_horizon_deg) {
+        refuse_circumpolar();
+    }
     const double psi = acos_deg(sin_deg(site_latitude) / cos_deg(dec_mean));
-    const double y = asin_deg(sin_deg(centre_below_horizon_deg) / sin_deg(psi));
+    // On the edge of the polar night, where the sun's centre barely clears
+    // the horizon, the correction has no value.
+    const double sin_y = sin_deg(centre_below_horizon_deg) / sin_deg(psi);
+    if (!(sin_y <= 1.0)) {
+        refuse_circumpolar();
+    }
+    const double y = asin_deg(sin_y);
     da = asin_deg(tan_deg(centre_below_horizon_deg) / tan_deg(psi));
     dt = (y * 240.0 / cos_deg(dec_mean)) / 3600.0;
 }

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+
+#include "run_process.hpp"
+#include "sun/site.hpp"
 
 namespace {
 
@@ -53,19 +58,59 @@ TEST(SunTimes, InterpolationTakesTheSecondDayPast24OnlyForAJumpOfMoreThanAnHour)
     EXPECT_NEAR(interpolate_event(5.0, 6.0004, half_a_day, "", ""), 17.5002, 1e-9);
 }
 
+// Close to the midnight sun the sun's centre crosses the horizon but never
+// comes down the 0.835608 degrees below it that make sunset, and close to
+// the polar night it only just clears the horizon, where the correction has
+// no value: refused both, as rise_set_lst refuses a body that never sets.
+// Declinations from the site's geometric limit, 90 degrees less its
+// latitude, on the side of the pole above the horizon and on the other.
+TEST(HorizonCorrection, RefusedWhereTheSunsCentreDoesNotCrossTheApparentHorizon) {
+    const double limit = 90.0 - std::fabs(site_latitude);
+    const double pole_side = site_latitude < 0.0 ? -1.0 : 1.0;
+    struct Case {
+        double below_limit, side;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0.80, pole_side, true},    // lowest, 0.80 below the horizon: no sunset
+        {0.87, pole_side, false},   // lowest, 0.87 below: sets briefly
+        {0.001, -pole_side, true},  // highest 0.001 above the horizon
+        {0.5, -pole_side, false},
+    };
+    for (const auto& c : cases) {
+        const double decl = c.side * (limit - c.below_limit);
+        const RunResult run = run_in_child([&] {
+            double dt = -1;
+            double da = -1;
+            horizon_correction(decl, dt, da);
+            if (!(dt > 0.0 && dt < 24.0) || std::isnan(da)) {
+                std::exit(2);
+            }
+        });
+        EXPECT_EQ(run.out, c.refused ? "The object is circumpolar\n" : "") << decl;
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << decl;
+    }
+}
+
 TEST(SunTimes, TimeOfDayDoesNotMoveTheEvents) {
     EXPECT_EQ(times(1988, 10, 1, 5, 0, 0, 0), times(1988, 10, 1, 5, 23, 59, 59));
 }
 
 // Every year a 16-bit year can hold, with the extreme months and days that
-// roll a date out of its year: always a time of day, minutes 00 to 59.
+// roll a date out of its year: always a time of day, minutes 00 to 59, in
+// the site's standard time.  Where the sun has a midnight sun or a polar
+// night some dates are refused instead.
 TEST(SunTimes, EveryYearAndExtremeFieldsGiveATimeOfDay) {
+    if (std::fabs(site_latitude) > 90.0 - 23.45 - 0.835608) {
+        GTEST_SKIP() << "at " << std::fabs(site_latitude) << " degrees from the equator the sun "
+                     << "does not rise or set on some dates, which are refused";
+    }
     const int months[] = {-32768, -1, 0, 1, 2, 12, 13, 32767};
     const int days[] = {-32768, -1, 0, 1, 31, 32767};
     for (int year = 1583; year <= 32767; ++year) {
         for (const int month : months) {
             for (const int day : days) {
-                const Times t = times(year, month, day, 5);
+                const Times t = times(year, month, day, site_zone);
                 ASSERT_TRUE(t.rise_hour >= 0 && t.rise_hour <= 24 && t.rise_minute >= 0 &&
                             t.rise_minute <= 59 && t.set_hour >= 0 && t.set_hour <= 24 &&
                             t.set_minute >= 0 && t.set_minute <= 59)
