@@ -40,6 +40,16 @@ the second, for about 100 dates from FIRST to LAST (solstices, equinoxes and
 the dates of the extreme errors); the tests hold dawnly to that checked-in
 table, so they need no PyEphem.
 
+    python3 docs/accuracy.py --almanac - --every 5 --site 42.36N 71.06W -5
+
+writes such a table (to standard output for -) for another site, its
+latitude, longitude and standard time's whole hours from UTC written as the
+build's DAWNLY_SITE_ settings write them, and with --every for every 5th day
+of SWEEP_YEARS, leaving out a day without a rising or a setting: the test
+Almanac.AtTheSiteWithinWhatTheModelLeavesOut makes it so when it runs, for
+the site the build is configured for.  Without PyEphem the script exits
+with status 77, which that test takes for a skip.
+
     python3 docs/accuracy.py [DAWNLY] --reach MINUTES [--first ...] [--last ...] [--step ...]
 
 instead finds the years within which every date checked is within MINUTES
@@ -61,11 +71,10 @@ import re
 import subprocess
 import sys
 
-import ephem
-import matplotlib
-
-matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
+try:
+    import ephem
+except ImportError:
+    ephem = None
 
 LATITUDE = "33.2"  # degrees north
 LONGITUDE = "-84.0"  # degrees east
@@ -325,6 +334,12 @@ def write_site(folder, km, direction, minutes):
 
 
 def year_plot(rows, year, path):
+    # Only the plot needs matplotlib: the almanac's tables are made without it.
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
     doy = [r[0].timetuple().tm_yday for r in rows]
     fig, ax = plt.subplots(figsize=(10, 5), dpi=100)
     ax.axhline(0.0, color="0.6", linewidth=0.8)
@@ -566,19 +581,106 @@ def clock(minutes):
     return f"{seconds // 3600:02d}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
 
 
-def write_almanac(path, first, last):
-    """PyEphem's sunrise and sunset at the site, EST, for almanac_days: a
-    table that the tests hold dawnly's times to without needing PyEphem."""
+# The sweep of --every: every such day of years spread over the centuries
+# that accuracy.md covers, and 2027, each year starting a day later than the
+# one before, so that the days of the year all come up.
+SWEEP_YEARS = (1600, 1700, 1800, 1900, 2000, 2027, 2100, 2200, 2300, 2400)
+
+
+def sweep_days(every):
+    for k, year in enumerate(SWEEP_YEARS):
+        day = datetime.date(year, 1, 1) + datetime.timedelta(days=k % every)
+        while day.year == year:
+            yield day
+            day += datetime.timedelta(days=every)
+
+
+def set_site(latitude, longitude, offset):
+    """Another site, as the build names it: 42.36N, 71.06W, and the standard
+    zone's whole hours from UTC, -5."""
+    global LATITUDE, LONGITUDE, EST
+    for text, letters in ((latitude, "NS"), (longitude, "EW")):
+        if not re.fullmatch(r"[0-9]+(\.[0-9]+)?[" + letters + "]", text):
+            sys.exit(f"--site: {text!r} is not degrees and one of {letters}")
+    LATITUDE = ("-" if latitude[-1] == "S" else "") + latitude[:-1]
+    LONGITUDE = ("-" if longitude[-1] == "W" else "") + longitude[:-1]
+    EST = datetime.timedelta(hours=-int(offset))
+
+
+def write_almanac(path, days, made_by):
+    """PyEphem's sunrise and sunset at the site, in its standard time, for
+    days: a table that the tests hold dawnly's times to.  A day without a
+    rising or a setting is left out, and counted in the last line."""
     observer, sun = site_observer(), ephem.Sun()
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(
-            f"# PyEphem {ephem.__version__}: the sun's centre 50' below a level horizon at\n"
-            "# 33.2 N, 84.0 W, in EST; made by docs/accuracy.py --almanac.\n"
-            "# date\tsunrise\tsunset\n"
-        )
-        for day in almanac_days(first, last):
+    out = sys.stdout if path == "-" else open(path, "w", encoding="utf-8")
+    hours = -EST.total_seconds() / 3600
+    zone = "EST" if (LATITUDE, LONGITUDE, hours) == ("33.2", "-84.0", -5) else f"UTC{hours:+.0f}"
+    north = f"{LATITUDE.lstrip('-')} {'S' if LATITUDE.startswith('-') else 'N'}"
+    east = f"{LONGITUDE.lstrip('-')} {'W' if LONGITUDE.startswith('-') else 'E'}"
+    out.write(
+        f"# PyEphem {ephem.__version__}: the sun's centre 50' below a level horizon at\n"
+        f"# {north}, {east}, in {zone}; made by {made_by}.\n"
+        "# date\tsunrise\tsunset\n"
+    )
+    left_out = 0
+    for day in days:
+        try:
             rise, sets = ephem_minutes(observer, sun, day)
-            out.write(f"{day}\t{clock(rise)}\t{clock(sets)}\n")
+        except (ephem.AlwaysUpError, ephem.NeverUpError):
+            left_out += 1
+            continue
+        out.write(f"{day}\t{clock(rise)}\t{clock(sets)}\n")
+    if left_out:
+        out.write(f"# left out: {left_out} days without a rising or a setting\n")
+    if out is not sys.stdout:
+        out.close()
+
+
+# What accuracy.md says of other sites: the bound that the test
+# Almanac.AtTheSiteWithinWhatTheModelLeavesOut holds a build for any site
+# to, and what it found at six (every 5th day of SWEEP_YEARS, PyEphem 4.1.4).
+OTHER_SITES = """
+## At another site
+
+A build for another site (README.md) is held to PyEphem at that site by the
+test `Almanac.AtTheSiteWithinWhatTheModelLeavesOut` (tests/almanac_test.cpp),
+which has this script make PyEphem's times for it when it runs, every 5th day
+of ten years from 1600 to 2400, the sun's centre 50′ below a level horizon, in
+the site's standard time. The bound is not fitted to what was found: it is the
+sum of what the model leaves out, each term at its largest over the year at
+the site's latitude, in minutes:
+
+- the rounding: dawnly's minute, ±0.5, and the almanac's second;
+- the interpolation: each event's sidereal time is taken between the sun's
+  places at 0h UT of the date and of the next day at the fraction of the day
+  that the local clock has run, not Universal Time: |zone| / 24 of the
+  event's daily change of sidereal time (the sun's motion in right ascension,
+  and in declination times how fast that moves the hour angle at the horizon);
+- the horizon: the step from the geometric horizon to the centre 50′ down is
+  of the first order, whose second order grows towards the poles;
+- the altitude: dawnly's 50.14′ and the sun's parallax, which it leaves out;
+- the elements of 1980, kept for every year: the perigee's motion (1.72° a
+  century, which moves the sun's longitude by up to 2e as much), the
+  obliquity's (47″ a century), nutation, aberration, the Moon's and the
+  planets' pull, and no Delta T (taken as −20 + 32 t² s, t in centuries from
+  1820): through the sun's right ascension and declination;
+- and on one side only, the sidereal day: an event more than a sidereal day
+  (23.934 h) after 0h UT of its date, as a late sunset west of Greenwich,
+  comes out 3.93 min late, and one before 0h UT, as a sunrise far east, as
+  much early.
+
+| site | zone | bound in 2027 | in 2400 | sunrise mean | least | most | sunset mean | least | most | closest to the bound |
+| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |
+| Atlanta's, 33.2 N 84.0 W | UTC−5 | ±1.81 | ±3.07 | −0.84 | −2.50 | +0.67 | +0.87 | −2.30 | +4.27 | 0.22 |
+| Boston, 42.36 N 71.06 W | UTC−5 | ±1.93 | ±3.33 | −0.81 | −2.88 | +0.77 | +0.12 | −2.33 | +4.20 | 0.31 |
+| Denver, 39.74 N 104.99 W | UTC−7 | ±2.32 | ±3.68 | −1.16 | −3.12 | +0.40 | +2.04 | −2.67 | +3.95 | 0.32 |
+| Fairbanks, 64.84 N 147.72 W | UTC−9 | ±7.51 | ±10.47 | −1.42 | −6.50 | +4.52 | +2.08 | −2.43 | +5.15 | 3.15 |
+| Berlin, 52.52 N 13.40 E | UTC+1 | ±1.18 | ±2.85 | +0.15 | −1.87 | +2.03 | +0.18 | −1.03 | +1.67 | 0.22 |
+| Sydney, 33.87 S 151.21 E | UTC+10 | ±2.85 | ±4.12 | −1.13 | −3.48 | +3.07 | +1.67 | +0.12 | +3.47 | 0.16 |
+
+The bound grows with |zone| and towards the poles: at Fairbanks the horizon's
+second order alone is 3.5 min, and the interpolation 2.9.
+"""
 
 
 def main():
@@ -599,10 +701,35 @@ def main():
     parser.add_argument("--block", type=int, default=1000, help="years a --reach row spans")
     parser.add_argument("--jobs", type=int, default=4, help="dawnly runs at once for --reach")
     parser.add_argument("--almanac", metavar="TSV", help="write only the tests' almanac table")
+    parser.add_argument(
+        "--every",
+        type=int,
+        metavar="DAYS",
+        help="with --almanac: every DAYS-th day of SWEEP_YEARS, not the solstices and equinoxes",
+    )
+    parser.add_argument(
+        "--site",
+        nargs=3,
+        metavar=("LATITUDE", "LONGITUDE", "OFFSET"),
+        help="with --almanac: another site, e.g. 42.36N 71.06W -5 (standard time's hours from UTC)",
+    )
     args = parser.parse_args()
+    if ephem is None:
+        print("no PyEphem: install Debian's python3-ephem", file=sys.stderr)
+        # The tests' code for a check that cannot run here.
+        sys.exit(77)
     if args.almanac:
-        write_almanac(args.almanac, args.first, args.last)
+        made_by = "docs/accuracy.py --almanac"
+        if args.site:
+            set_site(*args.site)
+            made_by += " --site " + " ".join(args.site)
+        if args.every:
+            made_by += f" --every {args.every}"
+        days = sweep_days(args.every) if args.every else almanac_days(args.first, args.last)
+        write_almanac(args.almanac, days, made_by)
         return
+    if args.site or args.every:
+        sys.exit("--site and --every go with --almanac")
     program = os.path.abspath(args.dawnly)
     if args.reach is not None:
         reach(program, args.first, args.last, args.step, args.reach, args.block, args.jobs, args.out)
@@ -655,6 +782,8 @@ def main():
             "from the site's.\n"
         )
     write_site(args.out, km, direction, minutes)
+    with open(os.path.join(args.out, "accuracy.md"), "a", encoding="utf-8") as md:
+        md.write(OTHER_SITES)
     for name, col in (("sunrise", 1), ("sunset", 2)):
         lo, hi, mean, rms = stats([r[col] for r in year_rows])
         print(f"{args.year} {name}: least {lo:+.2f} most {hi:+.2f} mean {mean:+.2f} RMS {rms:.2f}")
