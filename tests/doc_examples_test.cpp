@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "atlanta_only.hpp"
 #include "front/entry.hpp"
 #include "program_runs.hpp"
 
@@ -145,6 +146,7 @@ void check(const Example& e) {
 }
 
 TEST(Documents, ExamplesAreTheProgramsOutput) {
+    SKIP_UNLESS_ATLANTA();
     for (const std::string file : {"README.md", "docs/details.md", "docs/dawnly.1"}) {
         const auto examples = examples_of(file);
         ASSERT_FALSE(examples.empty()) << "no examples found in " << file;

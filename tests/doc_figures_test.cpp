@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "astro/calendar.hpp"
+#include "atlanta_only.hpp"
 #include "sun/sun_times.hpp"
 
 namespace {
@@ -106,6 +107,7 @@ std::string clock(int minute) {
 // The sunset crosses 19:00 EST twice a year; these windows hold both
 // crossings in every year from 1583 to 3000.
 TEST(DocumentedFigures, SunsetJumpDays) {
+    SKIP_UNLESS_ATLANTA();
     constexpr int seven_pm = 19 * 60;
     constexpr int first = 1583, last = 3000;
     struct Window {
@@ -167,6 +169,7 @@ TEST(DocumentedFigures, SunsetJumpDays) {
 // as the United States has kept it since 2007: from the second Sunday of
 // March to the first Sunday of November.
 TEST(DocumentedFigures, EdtAgainstEstPlusAnHour) {
+    SKIP_UNLESS_ATLANTA();
     constexpr int first = 2007, last = 2100;
     int days = 0, later = 0, most = 0;
     for (int year = first; year <= last; ++year) {
@@ -201,6 +204,7 @@ TEST(DocumentedFigures, EdtAgainstEstPlusAnHour) {
 // A date rolled into another year, against the same date typed in its own
 // year: months 13 and 14 of every year, and the furthest a month can roll.
 TEST(DocumentedFigures, RolledDatesDrift) {
+    SKIP_UNLESS_ATLANTA();
     int near = 0;
     for (int year = 1583; year < 32767; ++year) {
         for (const auto& [month, day] : {std::pair{13, 1}, {13, 31}, {14, 15}}) {
@@ -225,12 +229,13 @@ TEST(DocumentedFigures, RolledDatesDrift) {
     }
     ASSERT_EQ(near, 1) << "reword: a minute or none";
     expect_says("docs/details.md", "by a minute or none for months 13 and 14, and by up to " +
-                                     std::to_string(far) +
-                                     " minutes for a month rolled the most, some 2700 years");
+                                       std::to_string(far) +
+                                       " minutes for a month rolled the most, some 2700 years");
 }
 
 // The dates that the documents say a rolled month or day lands on.
 TEST(DocumentedFigures, RolledDatesLandWhereTheDocumentsSay) {
+    SKIP_UNLESS_ATLANTA();
     struct Case {
         int month, day, year;
         Date lands;

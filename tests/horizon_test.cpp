@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "atlanta_only.hpp"
+#include "sun/site.hpp"
+
 namespace {
 
 // Half the last of the six decimals that the trace prints, degrees.
@@ -18,6 +21,7 @@ Place place(double ra, double decl, double gmt) {
 }
 
 TEST(HorizonCoords, ReferencePositions) {
+    SKIP_UNLESS_ATLANTA();
     struct Case {
         double ra, decl, gmt, alt, az;
     };
@@ -42,16 +46,18 @@ TEST(HorizonCoords, ReferencePositions) {
     }
 }
 
-// Worked by hand: the pole stands at the site's latitude, due north.
+// Worked by hand: the pole stands at the site's latitude, due north
+// (below the horizon south of the equator).
 TEST(HorizonCoords, CelestialPoleStandsAtTheLatitudeDueNorth) {
     for (double gmt = 0; gmt < 24; gmt += 1.7) {
         const Place p = place(3, 90, gmt);
-        EXPECT_NEAR(p.alt, 33.2, tol) << gmt;
+        EXPECT_NEAR(p.alt, site_latitude, tol) << gmt;
         EXPECT_TRUE(p.az < tol || p.az > 360 - tol) << gmt << " gives az " << p.az;
     }
 }
 
 TEST(HorizonCoords, ZenithHasAnAzimuthToo) {
+    SKIP_UNLESS_ATLANTA();
     // On the meridian at the site's latitude the hour angle is exactly 0 and
     // both components of the azimuth vanish: straight up, azimuth north.
     const Place p = place(18.4, 33.2, 0);

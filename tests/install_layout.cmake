@@ -2,7 +2,8 @@
 # checks that exactly the program and its manual page land there, in BINDIR
 # and MANDIR, that every user can read them and the folders made for them,
 # and runs the installed program.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DMANDIR=share/man -P install_layout.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DMANDIR=share/man
+#         -DSITE_IS_DEFAULT=1 -DPROGRAM=<built dawnly> -P install_layout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND sh -c "umask 077 && exec \"\$@\"" sh
@@ -26,11 +27,19 @@ if(NOT status EQUAL 0 OR NOT unreadable STREQUAL "")
   message(FATAL_ERROR "installed under umask 077, not 0755 (folders, the program) or 0644:\n${unreadable}")
 endif()
 
-# Whatever the switches of the build, the report starts and ends the same.
+# Whatever the switches of the build, the report starts and ends the same:
+# at Atlanta as the documents show it, at another site as the program in
+# the build tree, PROGRAM, prints it.
 execute_process(COMMAND "${PREFIX}/${BINDIR}/dawnly" 1988 10 1
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(head " 33.2 N  84.0 W (Atlanta Ga) 10/01/1988: ")
-set(tail "sunrise:  6:29 sunset: 18:20 EST\n")
+if(SITE_IS_DEFAULT)
+  set(head " 33.2 N  84.0 W (Atlanta Ga) 10/01/1988: ")
+  set(tail "sunrise:  6:29 sunset: 18:20 EST\n")
+else()
+  execute_process(COMMAND "${PROGRAM}" 1988 10 1 OUTPUT_VARIABLE built)
+  set(head "${built}")
+  set(tail "${built}")
+endif()
 string(FIND "${out}" "${head}" head_at)
 string(LENGTH "${out}" out_length)
 string(LENGTH "${tail}" tail_length)

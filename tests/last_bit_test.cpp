@@ -17,6 +17,7 @@
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
+#include "atlanta_only.hpp"
 #include "sun/site.hpp"
 #include "sun/sun_times_steps.hpp"
 
@@ -36,6 +37,7 @@ void expect_exact(const Exact (&cases)[n]) {
 }
 
 TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
+    SKIP_UNLESS_ATLANTA();
     double lstr, lsts, ar, as;
     rise_set_lst(0.013, -23.4, lstr, lsts, ar, as);
     calc_year = 1988;
@@ -78,6 +80,7 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
 // The steps inside sun_times and the position report, with inputs as the
 // trace prints them for the dates named.
 TEST(LastBit, SunTimesAndHorizonKeepTheirOrderOfOperations) {
+    SKIP_UNLESS_ATLANTA();
     double dt_autumn, da_autumn, dt_summer, da_summer;
     horizon_correction(-3.382112, dt_autumn, da_autumn);
     horizon_correction(22.638947, dt_summer, da_summer);

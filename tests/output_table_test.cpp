@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "atlanta_only.hpp"
 #include "front/entry.hpp"
 #include "output_table.hpp"
 #include "printed.hpp"
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Outputs, testing::ValuesIn(read_table(DAWNLY_BUI
 // that of the moment as read, a second later than 59 (2012 June 30,
 // 23:59:60 UTC: the altitude 8 05' at 59 seconds, 8 04' at 60).
 TEST(Today, AtALeapSecond) {
+    SKIP_UNLESS_ATLANTA();
     const char* const zone = "/usr/share/zoneinfo/right/America/New_York";
     if (access(zone, R_OK) != 0) {
         GTEST_SKIP() << "no " << zone << " (Debian 13 and later: package tzdata-legacy)";

@@ -11,14 +11,16 @@
 namespace {
 
 // Command lines as the shell hands them over: blanks and other bytes in
-// an argument, empty arguments, signs, and numbers past 16 bits.
+// an argument, empty arguments, signs, and numbers past 16 bits.  The first
+// three read as 1988 10 1, whose bytes the table of outputs holds.
 TEST(Program, OddCommandLines) {
-    const std::string oct1 = "10/01/1988: sunrise:  6:29 sunset: 18:20 EST\n";
+    const std::string oct1 = run_program(DAWNLY_PLAIN, {"1988", "10", "1"}).out;
+    ASSERT_EQ(oct1.rfind(header + "10/01/1988: sunrise: ", 0), 0u) << oct1;
     expect_runs(DAWNLY_PLAIN,
                 {
-                    {{" \t1988", "+10", "\v\f\r\n1"}, header + oct1, 0},
-                    {{"1988abc", "10xyz", "1.5"}, header + oct1, 0},
-                    {{"0001988", "00010", "+0001"}, header + oct1, 0},
+                    {{" \t1988", "+10", "\v\f\r\n1"}, oct1, 0},
+                    {{"1988abc", "10xyz", "1.5"}, oct1, 0},
+                    {{"0001988", "00010", "+0001"}, oct1, 0},
                     {{""}, years_refusal, 1},
                     {{"+"}, years_refusal, 1},
                     {{"-1988"}, years_refusal, 1},
@@ -57,8 +59,10 @@ TEST(Program, NonNumbersReadAsZero) {
 // lines. The bytes at given moments are the table's.
 TEST(Program, TodayByTheRealClock) {
     const RunResult run = run_program(DAWNLY_PLAIN, {}, {"TZ=America/New_York"});
-    const std::regex shape(
-        R"(\d\d/\d\d/\d{4}: sunrise: [ 12]\d:\d\d sunset: [ 12]\d:\d\d E[SD]T\n)");
+    const std::string summer = DAWNLY_SITE_SUMMER_ZONE;
+    const std::regex shape(R"(\d\d/\d\d/\d{4}: sunrise: [ 12]\d:\d\d sunset: [ 12]\d:\d\d ()" +
+                           std::string(DAWNLY_SITE_ZONE) + (summer.empty() ? "" : "|" + summer) +
+                           ")\n");
     ASSERT_GT(run.out.size(), header.size() + usage.size()) << run.out;
     EXPECT_EQ(run.out.substr(0, header.size()), header);
     EXPECT_TRUE(std::regex_match(

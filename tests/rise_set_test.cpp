@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "atlanta_only.hpp"
 #include "run_process.hpp"
+#include "sun/site.hpp"
 
 namespace {
 
@@ -36,6 +41,7 @@ TEST(RiseSetLst, BodyOnTheEquatorRisesDueEastSixHoursBeforeTransit) {
 // Worked by hand to six decimals, in 50-digit arithmetic (Python's mpmath):
 // cos H = -tan(33.2) tan(decl) and cos A = sin(decl) / cos(33.2).
 TEST(RiseSetLst, SolsticeDeclinations) {
+    SKIP_UNLESS_ATLANTA();
     constexpr double tol = 5e-7;
     const Crossing summer = crossing(12, 23.44);
     EXPECT_NEAR(summer.lstr, 4.901181, tol);
@@ -52,6 +58,7 @@ TEST(RiseSetLst, SolsticeDeclinations) {
 // At 33.2 N a body of declination 56.8 just grazes the horizon: the sine of
 // its declination over the cosine of the latitude is 1 to the bit.
 TEST(RiseSetLst, GrazingBodyRisesDueNorthHalfADayBeforeItSets) {
+    SKIP_UNLESS_ATLANTA();
     const Crossing c = crossing(3, 56.8);
     EXPECT_NEAR(c.lstr, 15.0, 5e-7);
     EXPECT_NEAR(c.lsts, 15.0, 5e-7);
@@ -59,15 +66,21 @@ TEST(RiseSetLst, GrazingBodyRisesDueNorthHalfADayBeforeItSets) {
     EXPECT_EQ(c.as, 360.0);
 }
 
+// A body farther from the equator than 90 degrees less the latitude never
+// rises or never sets: at Atlanta 56.8, which itself just grazes.
 TEST(RiseSetLst, RefusesABodyThatNeverRisesOrSets) {
     struct Case {
         double decl;
         bool refused;
     };
-    const Case cases[] = {
-        {60.0, true},  {-60.0, true},  {56.82, true},  {-56.82, true},
-        {56.8, false}, {-56.8, false}, {56.78, false}, {-56.78, false},
+    const double limit = 90.0 - std::fabs(site_latitude);
+    std::vector<Case> cases = {
+        {limit + 3.2, true},     {-(limit + 3.2), true}, {limit + 0.02, true},
+        {-(limit + 0.02), true}, {limit - 0.02, false},  {-(limit - 0.02), false},
     };
+    if (DAWNLY_SITE_IS_DEFAULT != 0) {
+        cases.insert(cases.end(), {{56.8, false}, {-56.8, false}});
+    }
     for (const auto& c : cases) {
         const RunResult run = run_in_child([&] { crossing(3, c.decl); });
         EXPECT_EQ(run.out, c.refused ? "The object is circumpolar\n" : "") << c.decl;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/calendar.hpp"
+#include "atlanta_only.hpp"
 #include "sun/site.hpp"
 
 namespace {
@@ -96,6 +97,7 @@ TEST(SiderealTimeAtZeroHoursUT, EveryDateOfTheYearIsTheTimeOfDayOfGMST) {
 
 class LstToLocal : public ::testing::Test {
 protected:
+    void SetUp() override { SKIP_UNLESS_ATLANTA(); }
     void clock_for(std::int16_t year, std::int16_t zone, double jd, double lst, int hour,
                    int minute) {
         calc_year = year;

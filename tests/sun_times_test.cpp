@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "atlanta_only.hpp"
 #include "run_process.hpp"
 #include "sun/site.hpp"
 
@@ -31,6 +32,7 @@ Times times(int year, int month, int day, int zone, int hour = 12, int minute = 
 }
 
 TEST(SunTimes, ReferenceDates) {
+    SKIP_UNLESS_ATLANTA();
     struct Case {
         int year, month, day, zone;
         Times expected;

@@ -11,6 +11,7 @@
 #include "astro/rise_set.hpp"
 #include "astro/sidereal.hpp"
 #include "astro/sun_position.hpp"
+#include "atlanta_only.hpp"
 #include "run_process.hpp"
 #include "sun/sun_times.hpp"
 
@@ -40,6 +41,7 @@ TEST(Trace, SunsPlace) {
 }
 
 TEST(Trace, RisingAndSetting) {
+    SKIP_UNLESS_ATLANTA();
     EXPECT_EQ(traced([] {
                   double lstr, lsts, ar, as;
                   rise_set_lst(12, 23.44, lstr, lsts, ar, as);
@@ -57,6 +59,7 @@ TEST(Trace, RisingAndSetting) {
 }
 
 TEST(Trace, HorizonShowsTheEightDecimalPi) {
+    SKIP_UNLESS_ATLANTA();
     EXPECT_EQ(traced([] {
                   double alt, az;
                   horizon_coords(0, 0, 5.6, alt, az);
@@ -74,6 +77,7 @@ std::string traced_sun_times(std::int16_t month, std::int16_t day) {
 }
 
 TEST(Trace, SiderealTimesPassing24AreCorrected) {
+    SKIP_UNLESS_ATLANTA();
     // July 6: the rising sidereal time passes 24 between the two days.
     EXPECT_NE(traced_sun_times(7, 6).find("st2r corrected from 0.039297 to 24.039297 \n"
                                           "about "),
