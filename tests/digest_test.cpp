@@ -1,7 +1,8 @@
 // A guard of every byte: what this build prints for every day from 1583 to
-// 32767, in standard time (zone 5, as the date path prints it) and in
-// summer time (zone 4, as the today path prints a day at noon EDT), and on
-// the today path for a fixed set of moments, digested chunk by chunk and
+// 32767 and for every month and every day number that 16 bits hold (rolled
+// over in 1988), in standard time (zone 5, as the date path prints it) and
+// in summer time (zone 4, as the today path prints a day at noon EDT), and
+// on the today path for a fixed set of moments, digested chunk by chunk and
 // held to the digests of data/digests.tsv.  A change in the last bit of a
 // constant or of an order of operations shows in the six decimals of a
 // trace line or the minute of a report line on one date in millions; no
@@ -131,16 +132,34 @@ std::string hex(std::uint64_t value) {
     return std::string(std::begin(text), end);
 }
 
-// A chunk: a span of years of the date path, both zones for each day, or a
-// set of moments of the today path: a sequence of its own or, for the edges
-// set, the moments of data/edge_moments.tsv.
+// A chunk: a span of years of the date path, both zones for each day; a
+// span of month numbers at day 1, or of day numbers in January, in 1988,
+// rolled over as the command line lets them be; or a set of moments of the
+// today path: a sequence of its own or, for the edges set, the moments of
+// data/edge_moments.tsv.
+enum class Kind { dates, months, days, today };
+
 struct Chunk {
-    bool today;
-    int first;  // the first year, or the set's number (0: the edges)
-    int last;   // the last year
+    Kind kind;
+    int first;  // the first year, month or day, or the set's number (0: the edges)
+    int last;   // the last year, month or day
     std::string name() const {
-        if (!today) {
-            return "dates_" + std::to_string(first) + "_" + std::to_string(last);
+        // A name holds no '-': m stands for minus.
+        const auto number = [](int n) {
+            return n < 0 ? "m" + std::to_string(-n) : std::to_string(n);
+        };
+        const auto span = [&](const char* what) {
+            return what + ("_" + number(first)) + "_" + number(last);
+        };
+        switch (kind) {
+            case Kind::dates:
+                return span("dates");
+            case Kind::months:
+                return span("months");
+            case Kind::days:
+                return span("days");
+            case Kind::today:
+                break;
         }
         return first == 0 ? std::string("today_edges") : "today_" + std::to_string(first);
     }
@@ -151,16 +170,26 @@ void PrintTo(const Chunk& chunk, std::ostream* out) {
     *out << chunk.name();
 }
 
+// Every chunk, in the order of the digests file.
 std::vector<Chunk> chunks() {
     std::vector<Chunk> all;
     for (int first = 1583; first <= 32767; first += 1000) {
-        all.push_back({false, first, first + 999 < 32767 ? first + 999 : 32767});
+        all.push_back({Kind::dates, first, first + 999 < 32767 ? first + 999 : 32767});
     }
-    for (int set = 0; set <= 8; ++set) {
-        all.push_back({true, set, 0});
+    for (const Kind kind : {Kind::months, Kind::days}) {
+        for (int first = -32768; first <= 32767; first += 16384) {
+            all.push_back({kind, first, first + 16383});
+        }
     }
+    for (int set = 1; set <= 8; ++set) {
+        all.push_back({Kind::today, set, 0});
+    }
+    all.push_back({Kind::today, 0, 0});
     return all;
 }
+
+// The year of the rolled months and days.
+constexpr int rolled_year = 1988;
 
 int days_in_month(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -220,7 +249,7 @@ Digest digest_of(const Chunk& chunk, std::uint64_t& runs,
                  std::vector<std::string>* what = nullptr) {
     Digest digest;
     runs = 0;
-    if (chunk.today) {
+    if (chunk.kind == Kind::today) {
         std::uint64_t state = static_cast<std::uint64_t>(chunk.first);
         const std::vector<std::time_t> edges =
             chunk.first == 0 ? edge_moments() : std::vector<std::time_t>{};
@@ -236,21 +265,31 @@ Digest digest_of(const Chunk& chunk, std::uint64_t& runs,
         }
         return digest;
     }
-    for (int year = chunk.first; year <= chunk.last; ++year) {
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= days_in_month(year, month); ++day) {
-                for (const std::int16_t zone : {std::int16_t{5}, std::int16_t{4}}) {
-                    print_day(year, month, day, zone);
-                    add_run(digest, ++runs);
-                    if (what != nullptr) {
-                        const auto two = [](int n) {
-                            return (n < 10 ? "0" : "") + std::to_string(n);
-                        };
-                        what->push_back(std::to_string(year) + "-" + two(month) + "-" + two(day) +
-                                        " in zone " + std::to_string(zone));
+    const auto both_zones = [&](int year, int month, int day) {
+        for (const std::int16_t zone : {std::int16_t{5}, std::int16_t{4}}) {
+            print_day(year, month, day, zone);
+            add_run(digest, ++runs);
+            if (what != nullptr) {
+                // As the command line gives the date: year, month, day.
+                what->push_back(std::to_string(year) + " " + std::to_string(month) + " " +
+                                std::to_string(day) + " in zone " + std::to_string(zone));
+            }
+        }
+    };
+    for (int n = chunk.first; n <= chunk.last; ++n) {
+        switch (chunk.kind) {
+            case Kind::months:
+                both_zones(rolled_year, n, 1);
+                break;
+            case Kind::days:
+                both_zones(rolled_year, 1, n);
+                break;
+            default:
+                for (int month = 1; month <= 12; ++month) {
+                    for (int day = 1; day <= days_in_month(n, month); ++day) {
+                        both_zones(n, month, day);
                     }
                 }
-            }
         }
     }
     return digest;
