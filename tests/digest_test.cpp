@@ -13,8 +13,15 @@
 //
 // The routines run in this process: this program's own print and vprint,
 // below, stand in for standard output's and keep the bytes.
+//
+// Run with --record PATH, it compares nothing: it writes this build's rows,
+// as it now runs, into the digests file at PATH (see data/README.md).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdint>
@@ -26,6 +33,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "front/report.hpp"
@@ -320,13 +328,15 @@ bool recorded(const Chunk& chunk, Digest& digest) {
     return false;
 }
 
+// The today path's zone: New York's rule of 2007 on, for every year.
+void set_zone() {
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+}
+
 class Digests : public testing::TestWithParam<Chunk> {
 protected:
-    // The today path's zone: New York's rule of 2007 on, for every year.
-    static void SetUpTestSuite() {
-        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-        tzset();
-    }
+    static void SetUpTestSuite() { set_zone(); }
 };
 
 TEST_P(Digests, EveryByteAsRecorded) {
@@ -356,4 +366,86 @@ INSTANTIATE_TEST_SUITE_P(Chunks, Digests, testing::ValuesIn(chunks()),
                              return chunk.param.name();
                          });
 
+// Where a row goes in the file: by build, then by chunk; -1 for a row of a
+// build or a chunk that no longer runs.
+int place_of(const std::string& line) {
+    static const char* const builds[] = {"plain", "report", "trace", "trace_report"};
+    static const std::vector<Chunk> all = chunks();
+    std::istringstream fields(line);
+    std::string build, name;
+    fields >> build >> name;
+    for (int b = 0; b < 4; ++b) {
+        for (std::size_t c = 0; c < all.size(); ++c) {
+            if (build == builds[b] && name == all[c].name()) {
+                return b * static_cast<int>(all.size()) + static_cast<int>(c);
+            }
+        }
+    }
+    return -1;
+}
+
+// Writes this build's rows, as it now runs, into the digests file at path,
+// made if it is missing: its comments and the other builds' rows stay, and
+// the rows are put in the order of the builds, then of the chunks, so that
+// the file comes out the same whatever order the builds record in.  The
+// file is locked while it is rewritten, so the four builds may record at
+// once.
+int record(const char* path) {
+    set_zone();
+    std::vector<std::pair<int, std::string>> rows;
+    for (const Chunk& chunk : chunks()) {
+        std::uint64_t runs = 0;
+        const std::string row = row_of(chunk, digest_of(chunk, runs));
+        rows.emplace_back(place_of(row), row);
+    }
+    const int fd = open(path, O_RDWR | O_CREAT, 0666);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd < 0 || fcntl(fd, F_SETLKW, &lock) != 0) {
+        std::perror(path);
+        return 1;
+    }
+    std::string old;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        old.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::string comments;
+    std::istringstream lines(old);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind('#', 0) == 0) {
+            comments += line + "\n";
+        } else if (line.rfind(DAWNLY_BUILD "\t", 0) != 0 && place_of(line) >= 0) {
+            rows.emplace_back(place_of(line), line);
+        }
+    }
+    if (comments.empty()) {
+        comments =
+            "# The digests of what the four builds print, chunk by chunk: see README.md.\n"
+            "# build\tchunk\twhole\tsum\tsum weighted by i\tsum weighted by i*i\n";
+    }
+    std::sort(rows.begin(), rows.end());
+    std::string text = comments;
+    for (const auto& row : rows) {
+        text += row.second + "\n";
+    }
+    if (ftruncate(fd, 0) != 0 ||
+        pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+        close(fd) != 0) {
+        std::perror(path);
+        return 1;
+    }
+    std::printf("%s: the %s build's rows recorded\n", path, DAWNLY_BUILD);
+    return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--record") {
+        return record(argv[2]);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
