@@ -76,6 +76,12 @@ endif()
 # configuration's first test. Each build and each run of tests takes the
 # processors that it claims, so that ctest --parallel bounds the whole; the
 # longest chains (COST) start first. The trees take this one's time factor.
+# Each tree is built for this tree's site, and holds its programs to the
+# results recorded for it.
+set(dawnly_site_settings)
+foreach(setting LATITUDE LONGITUDE LABEL UTC_OFFSET ZONE SUMMER_ZONE)
+  list(APPEND dawnly_site_settings "-DDAWNLY_SITE_${setting}=${DAWNLY_SITE_${setting}}")
+endforeach()
 set(cost 100)
 foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   # The processors that its build and its tests take: the fuzz tree builds
@@ -94,7 +100,7 @@ foreach(preset fuzz sanitize i686 armhf aarch64 clang)
   set(tree ${CMAKE_CURRENT_BINARY_DIR}/presets/${preset})
   add_test(NAME ${preset}_configure
            COMMAND ${dawnly_low_priority} ${CMAKE_COMMAND} --preset ${preset} -B ${tree}
-                   -DDAWNLY_TEST_TIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR}
+                   -DDAWNLY_TEST_TIME_FACTOR=${DAWNLY_TEST_TIME_FACTOR} ${dawnly_site_settings}
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   add_test(NAME ${preset}_build COMMAND ${dawnly_low_priority} ${CMAKE_COMMAND} --build ${tree} --parallel ${jobs})
   add_test(NAME ${preset} COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} --output-on-failure

@@ -1,7 +1,7 @@
-// The table of outputs, data/outputs.tsv (see data/README.md): every byte
-// that the four builds print for its command lines and clocks, a row for
-// each run, read into a case of its own, named by its build and its
-// command line, so that CTest names the one that fails.
+// The table of outputs, data/outputs.tsv or a site's own (see
+// data/README.md): every byte that the four builds print for its command
+// lines and clocks, a row for each run, read into a case of its own, named
+// by its build and its command line, so that CTest names the one that fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dawnly_site.hpp"
 #include "run_process.hpp"
 
 struct Row {
@@ -76,19 +77,35 @@ inline std::string escape(const std::string& bytes) {
     return field;
 }
 
+// A site's own table, recorded for a build that is not Atlanta's, begins
+// with the site it holds.
+inline std::string recorded_for() {
+    return std::string("# Recorded for ") + DAWNLY_SITE_NAMED +
+           " by the record target, from the runs of tests/data/outputs.tsv.";
+}
+
 // The rows of the table for one build; a row of no known build comes with
 // those of the plain build, and fails there.
 inline std::vector<Row> read_table(const std::string& build) {
     std::vector<Row> rows;
     std::ifstream file(DAWNLY_OUTPUTS);
+    const std::string record =
+        "; the record target writes it: cmake --build <tree> --target record";
     if (!file) {
         Row missing;
         missing.build = "missing";
-        missing.problem = std::string("cannot read ") + DAWNLY_OUTPUTS;
+        missing.problem = std::string("cannot read ") + DAWNLY_OUTPUTS + record;
         return {missing};
     }
     std::string text;
     for (int line = 1; std::getline(file, text); ++line) {
+        if (line == 1 && DAWNLY_SITE_IS_DEFAULT == 0 && text != recorded_for()) {
+            Row other;
+            other.build = "another_site";
+            other.problem = std::string(DAWNLY_OUTPUTS) + " begins \"" + text +
+                            "\", not with this build's site, \"" + recorded_for() + "\"" + record;
+            return {other};
+        }
         if (text.empty() || text[0] == '#') {
             continue;
         }
@@ -177,8 +194,8 @@ inline std::string name_of(const testing::TestParamInfo<Row>& info) {
     return name;
 }
 
-// Holds a run to its row; a failure shows the row as it now runs, ready to
-// replace the old one when an output is meant to change.
+// Holds a run to its row; a failure shows the row as it now runs (the
+// record target writes every row again when an output is meant to change).
 inline void expect_row(const Row& row, const RunResult& run) {
     const std::string shown = command_of(row) + "  (outputs.tsv line " + std::to_string(row.line) +
                               ")\nas a row:\n" + row.build + "\t" + row.args + "\t" + row.zone +
