@@ -93,6 +93,7 @@ RunResult today_at(std::vector<std::string> args, const std::string& zone, std::
         }
         args.insert(args.begin(), "dawnly");
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }

@@ -61,6 +61,7 @@ RunResult run_at(const std::string& args, const std::string& zone, const std::st
             words.insert(words.end(), given.begin(), given.end());
         }
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) {
             argv.push_back(word.data());
         }

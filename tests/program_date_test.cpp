@@ -2,7 +2,6 @@
 // clock.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -60,15 +59,18 @@ TEST(Program, NonNumbersReadAsZero) {
 TEST(Program, TodayByTheRealClock) {
     const RunResult run = run_program(DAWNLY_PLAIN, {}, {"TZ=America/New_York"});
     const std::string summer = DAWNLY_SITE_SUMMER_ZONE;
-    const std::regex shape(R"(\d\d/\d\d/\d{4}: sunrise: [ 12]\d:\d\d sunset: [ 12]\d:\d\d ()" +
-                           std::string(DAWNLY_SITE_ZONE) + (summer.empty() ? "" : "|" + summer) +
-                           ")\n");
-    ASSERT_GT(run.out.size(), header.size() + usage.size()) << run.out;
-    EXPECT_EQ(run.out.substr(0, header.size()), header);
-    EXPECT_TRUE(std::regex_match(
-        run.out.substr(header.size(), run.out.size() - header.size() - usage.size()), shape))
+    // 9 stands for a digit, _ for a blank or a digit.
+    const std::string shape = header + "99/99/9999: sunrise: _9:99 sunset: _9:99 ";
+    bool alike = run.out.size() > shape.size();
+    for (std::size_t i = 0; alike && i < shape.size(); ++i) {
+        const char c = run.out[i];
+        const bool digit = c >= '0' && c <= '9';
+        alike = shape[i] == '9' ? digit : shape[i] == '_' ? digit || c == ' ' : c == shape[i];
+    }
+    const std::string rest = alike ? run.out.substr(shape.size()) : "";
+    EXPECT_TRUE(alike && (rest == std::string(DAWNLY_SITE_ZONE) + "\n" + usage ||
+                          (!summer.empty() && rest == summer + "\n" + usage)))
         << run.out;
-    EXPECT_EQ(run.out.substr(run.out.size() - usage.size()), usage);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
