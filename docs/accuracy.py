@@ -258,7 +258,7 @@ def late_sunset_figures(rows, first, last):
     if max(early) >= min(late):
         sys.exit("an early sunset is as late as a late one: reword the manual page")
     return (
-        "A sunset at 19:00 EST (20:00 EDT) or later, after 0h Universal Time,\n"
+        "A sunset after 0h Universal Time, at Atlanta from 19:00 EST (20:00 EDT),\n"
         f"comes out {min(late):.1f} to {max(late):.1f} minutes late, "
         f"{sum(late) / len(late):.1f} on average, from {first} to {last}."
     )
