@@ -40,6 +40,11 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
     SKIP_UNLESS_ATLANTA();
     double lstr, lsts, ar, as;
     rise_set_lst(0.013, -23.4, lstr, lsts, ar, as);
+    // The sun at 0h UT of 1988-06-02: a right ascension of x * (1 / 15.0)
+    // for x / 15.0 differs in its last bit, and no byte the guard of every
+    // byte holds shows it.
+    double ra, dec;
+    ecliptic_to_equatorial(71.679703, ra, dec);
     calc_year = 1988;
     const Exact cases[] = {
         {"deg_to_rad(2.5999999999999996)", deg_to_rad(0x1.4ccccccccccccp+1), 0x1.73bdbd304ff95p-5},
@@ -69,6 +74,8 @@ TEST(LastBit, RoutinesKeepTheirOrderOfOperations) {
         {"solar_longitude(3002)", solar_longitude(3002), 0x1.679bb50703bf9p+8},
         {"solar_longitude(3197)", solar_longitude(3197), 0x1.7812b8da1914ep+7},
         {"solar_longitude(-144000)", solar_longitude(-144000), 0x1.6f71527476481p+7},
+        {"ecliptic_to_equatorial ra, 1988-06-02", ra, 0x1.2b5494e5d8169p+2},
+        {"ecliptic_to_equatorial dec, 1988-06-02", dec, 0x1.6304167544ea6p+4},
         {"rise_set_lst lstr", lstr, 0x1.31c12854683cdp+4},
         {"rise_set_lst lsts", lsts, 0x1.3aa55a95cb97fp+2},
         {"rise_set_lst ar", ar, 0x1.d956dda79eec5p+6},
