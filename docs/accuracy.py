@@ -676,10 +676,12 @@ the site's latitude, in minutes:
 | Denver, 39.74 N 104.99 W | UTC−7 | ±2.32 | ±3.68 | −1.16 | −3.12 | +0.40 | +2.04 | −2.67 | +3.95 | 0.32 |
 | Fairbanks, 64.84 N 147.72 W | UTC−9 | ±7.51 | ±10.47 | −1.42 | −6.50 | +4.52 | +2.08 | −2.43 | +5.15 | 3.15 |
 | Berlin, 52.52 N 13.40 E | UTC+1 | ±1.18 | ±2.85 | +0.15 | −1.87 | +2.03 | +0.18 | −1.03 | +1.67 | 0.22 |
-| Sydney, 33.87 S 151.21 E | UTC+10 | ±2.85 | ±4.12 | −1.13 | −3.48 | +3.07 | +1.67 | +0.12 | +3.47 | 0.16 |
+| Sydney, 33.87 S 151.21 E | UTC+10 | ±2.85 | ±4.12 | −2.29 | −3.63 | −0.55 | +1.67 | +0.12 | +3.47 | 0.16 |
 
 The bound grows with |zone| and towards the poles: at Fairbanks the horizon's
-second order alone is 3.5 min, and the interpolation 2.9.
+second order alone is 3.5 min, and the interpolation 2.9. Sydney's sunrises,
+all before 0h UT, take the sidereal day's 3.93 min early, less the
+interpolation's 1.7 late.
 """
 
 
