@@ -646,9 +646,10 @@ A build for another site (README.md) is held to PyEphem at that site by the
 test `Almanac.AtTheSiteWithinWhatTheModelLeavesOut` (tests/almanac_test.cpp),
 which has this script make PyEphem's times for it when it runs, every 5th day
 of ten years from 1600 to 2400, the sun's centre 50′ below a level horizon, in
-the site's standard time. The bound is not fitted to what was found: it is the
-sum of what the model leaves out, each term at its largest over the year at
-the site's latitude, in minutes:
+the site's standard time. The bound is not fitted to what was found: on each
+date it is the sum of what the model leaves out, each term at its largest for
+the sun's longitudes within 2° of the date's (a day's motion either way, and
+the errors of that longitude) at the site's latitude, in minutes:
 
 - the rounding: dawnly's minute, ±0.5, and the almanac's second;
 - the interpolation: each event's sidereal time is taken between the sun's
@@ -657,7 +658,8 @@ the site's latitude, in minutes:
   event's daily change of sidereal time (the sun's motion in right ascension,
   and in declination times how fast that moves the hour angle at the horizon);
 - the horizon: the step from the geometric horizon to the centre 50′ down is
-  of the first order, whose second order grows towards the poles;
+  of the first order, whose second order grows towards the poles, and is
+  taken at the mean of the two days' declinations, not the event's;
 - the altitude: dawnly's 50.14′ and the sun's parallax, which it leaves out;
 - the elements of 1980, kept for every year: the perigee's motion (1.72° a
   century, which moves the sun's longitude by up to 2e as much), the
@@ -669,19 +671,24 @@ the site's latitude, in minutes:
   comes out 3.93 min late, and one before 0h UT, as a sunrise far east, as
   much early.
 
-| site | zone | bound in 2027 | in 2400 | sunrise mean | least | most | sunset mean | least | most | closest to the bound |
-| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |
-| Atlanta's, 33.2 N 84.0 W | UTC−5 | ±1.81 | ±3.07 | −0.84 | −2.50 | +0.67 | +0.87 | −2.30 | +4.27 | 0.22 |
-| Boston, 42.36 N 71.06 W | UTC−5 | ±1.93 | ±3.33 | −0.81 | −2.88 | +0.77 | +0.12 | −2.33 | +4.20 | 0.31 |
-| Denver, 39.74 N 104.99 W | UTC−7 | ±2.32 | ±3.68 | −1.16 | −3.12 | +0.40 | +2.04 | −2.67 | +3.95 | 0.32 |
-| Fairbanks, 64.84 N 147.72 W | UTC−9 | ±7.51 | ±10.47 | −1.42 | −6.50 | +4.52 | +2.08 | −2.43 | +5.15 | 3.15 |
-| Berlin, 52.52 N 13.40 E | UTC+1 | ±1.18 | ±2.85 | +0.15 | −1.87 | +2.03 | +0.18 | −1.03 | +1.67 | 0.22 |
-| Sydney, 33.87 S 151.21 E | UTC+10 | ±2.85 | ±4.12 | −2.29 | −3.63 | −0.55 | +1.67 | +0.12 | +3.47 | 0.16 |
+On the days where the sun only just rises or sets, dawnly may refuse the date
+instead: it asks whether the sun's centre crosses the geometric horizon, and
+the almanac whether it reaches 50′ below it.
 
-The bound grows with |zone| and towards the poles: at Fairbanks the horizon's
-second order alone is 3.5 min, and the interpolation 2.9. Sydney's sunrises,
-all before 0h UT, take the sidereal day's 3.93 min early, less the
-interpolation's 1.7 late.
+| site | zone | bound, least | largest | sunrise mean | least | most | sunset mean | least | most | closest to the bound |
+| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |
+| Atlanta's, 33.2 N 84.0 W | UTC−5 | ±1.22 | ±3.06 | −0.84 | −2.50 | +0.67 | +0.87 | −2.30 | +4.27 | 0.18 |
+| Boston, 42.36 N 71.06 W | UTC−5 | ±1.15 | ±3.29 | −0.81 | −2.88 | +0.77 | +0.12 | −2.33 | +4.20 | 0.20 |
+| Denver, 39.74 N 104.99 W | UTC−7 | ±1.37 | ±3.64 | −1.16 | −3.12 | +0.40 | +2.04 | −2.67 | +3.95 | 0.22 |
+| Fairbanks, 64.84 N 147.72 W | UTC−9 | ±0.87 | ±9.40 | −1.42 | −6.50 | +4.52 | +2.08 | −2.43 | +5.15 | 0.27 |
+| Berlin, 52.52 N 13.40 E | UTC+1 | ±0.77 | ±2.74 | +0.15 | −1.87 | +2.03 | +0.18 | −1.03 | +1.67 | 0.14 |
+| Sydney, 33.87 S 151.21 E | UTC+10 | ±1.77 | ±4.10 | −2.29 | −3.63 | −0.55 | +1.67 | +0.12 | +3.47 | 0.13 |
+
+The largest bound is that of 2400, where the elements are furthest from
+1980; it grows with |zone| and towards the poles: at Fairbanks, near the
+June solstice, the horizon's second order alone is 3.2 min, and the
+interpolation 2.3. Sydney's sunrises, all before 0h UT, take the sidereal
+day's 3.93 min early, less the interpolation's 2.1 late.
 """
 
 

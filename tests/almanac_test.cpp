@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -115,8 +116,9 @@ TEST(Almanac, SunTimesWithinThePublishedAccuracyOfPyEphem) {
 
 // The bound at any site.  dawnly's printed minute minus PyEphem's time (to
 // the second) is, on any date, at most the sum of what the model leaves out,
-// each term at its largest over the year at the site's latitude.  In
-// minutes of time, 4 to a degree of hour angle:
+// each term at its largest at the site's latitude for the sun's longitudes
+// near the date's (limits_at).  In minutes of time, 4 to a degree of hour
+// angle:
 //
 // - rounding: dawnly's minute, ±0.5, and the almanac's second, ±0.5 s;
 // - the interpolation: each event's sidereal time is taken between the sun's
@@ -128,7 +130,8 @@ TEST(Almanac, SunTimesWithinThePublishedAccuracyOfPyEphem) {
 //   moves the hour angle at the horizon;
 // - the horizon: the sun's centre 50' down is reached at the geometric
 //   hour angle plus a first-order term, whose second order grows where the
-//   sun meets the horizon slantwise, towards the poles;
+//   sun meets the horizon slantwise, towards the poles; and that term is
+//   worked out at the mean of the two days' declinations, not the event's;
 // - the altitude: dawnly's centre 50.14' down, not the almanac's 50', and
 //   the sun's parallax, 8.8", which the model leaves out;
 // - the mean elements of 1980, fixed for every year: the perigee does not
@@ -164,6 +167,7 @@ struct Limits {
     double rounding = 0.5 + 0.5 / 60.0;
     double interpolation[2] = {0, 0};  // sunrise, sunset
     double horizon = 0;
+    double mean_declination = 0;
     double altitude = 0;
     // Minutes of time for each degree the sun's longitude, and the
     // obliquity, is off.
@@ -171,31 +175,51 @@ struct Limits {
     double per_obliquity = 0;
     // The elements' share in a year: the sun's longitude and the obliquity
     // off by so many degrees, and what that moves an event by.
-    double elements(int year) const {
+    static double longitude_error(int year) {
         const double centuries = std::fabs(year - 1980) / 100.0;
         const double t = (year - 1820) / 100.0;
         const double delta_t_seconds = std::fabs(-20.0 + 32.0 * t * t);
-        const double longitude = 2 * eccentricity * 1.7192 * centuries +
-                                 (17.2 + 20.5 + 6.4 + 11.0) / 3600.0 +
-                                 delta_t_seconds / 86400.0 * 360.0 / 365.2422;
-        const double obliquity_drift = 46.8 / 3600.0 * centuries;
-        return per_longitude * longitude + per_obliquity * obliquity_drift;
+        return 2 * eccentricity * 1.7192 * centuries + (17.2 + 20.5 + 6.4 + 11.0) / 3600.0 +
+               delta_t_seconds / 86400.0 * 360.0 / 365.2422;
+    }
+    static double obliquity_error(int year) {
+        return 46.8 / 3600.0 * std::fabs(year - 1980) / 100.0;
+    }
+    double elements(int year) const {
+        return per_longitude * longitude_error(year) + per_obliquity * obliquity_error(year);
     }
     double bound(int event, int year) const {
-        return rounding + interpolation[event] + horizon + altitude + elements(year);
+        return rounding + interpolation[event] + horizon + mean_declination + altitude +
+               elements(year);
     }
 };
 
-// The terms at their largest over the year at latitude (degrees north),
-// for a zone of so many hours: the sun's longitude taken every tenth of a
-// degree.
-Limits limits_at(double latitude, int zone) {
+// The sun's longitude on a date, degrees: the Astronomical Almanac's
+// low-precision formula, good to a hundredth of a degree near 2000 and to
+// a few tenths over 1600 to 2400.
+double sun_longitude(int year, int month, int day) {
+    const std::chrono::sys_days date{std::chrono::year{year} /
+                                     std::chrono::month{static_cast<unsigned>(month)} /
+                                     std::chrono::day{static_cast<unsigned>(day)}};
+    // Days from J2000.0, 2000 January 1.5.
+    const double n = static_cast<double>(date.time_since_epoch().count()) - 10957.5;
+    const double mean = 280.460 + 0.9856474 * n;
+    const double anomaly = (357.528 + 0.9856003 * n) * radians;
+    return mean + 1.915 * std::sin(anomaly) + 0.020 * std::sin(2 * anomaly);
+}
+
+// The terms at their largest at latitude (degrees north), for a zone of so
+// many hours, over the sun's longitudes within 2 degrees of the date's: a
+// day's motion either way, which the interpolation spans, and the errors of
+// that longitude and of the model's, with room to spare.  Taken every
+// tenth of a degree.
+Limits limits_at(double latitude, int zone, double longitude) {
     Limits limits;
     const double phi = latitude * radians;
     const double eps = obliquity * radians;
     double daily[2] = {0, 0};
-    for (int tenth = 0; tenth < 3600; ++tenth) {
-        const double lambda = tenth / 10.0 * radians;
+    for (int tenth = -20; tenth <= 20; ++tenth) {
+        const double lambda = (longitude + tenth / 10.0) * radians;
         const double dec = std::asin(std::sin(eps) * std::sin(lambda));
         const double cos_h0 = -std::tan(phi) * std::tan(dec);
         if (std::fabs(cos_h0) >= 1) {
@@ -231,6 +255,22 @@ Limits limits_at(double latitude, int zone) {
         const double per_altitude = 1 / (std::cos(phi) * std::cos(dec) * std::sin(h0));
         limits.altitude =
             std::max(limits.altitude, depth_and_parallax * per_altitude * minutes_per_degree);
+        // The step is taken at the mean of the two days' declinations, not
+        // at the event's, which lies up to half a day and the zone's share
+        // of one away from it.
+        const auto step = [phi](double d) {
+            const double c = -std::tan(phi) * std::tan(d);
+            return std::fabs(c) < 1
+                       ? centre_depth / (std::cos(phi) * std::cos(d) * std::sin(std::acos(c)))
+                       : 0.0;
+        };
+        const double nudge = 0.01 * radians;
+        const double step_per_dec =
+            std::fabs(step(dec + nudge) - step(dec - nudge)) / (2 * nudge / radians);
+        const double dec_away =
+            std::fabs(dec_per_longitude) * fastest_longitude_rate * (0.5 + std::abs(zone) / 24.0);
+        limits.mean_declination =
+            std::max(limits.mean_declination, step_per_dec * dec_away * minutes_per_degree);
         const double cos_h = (-std::sin(centre_depth * radians) - std::sin(phi) * std::sin(dec)) /
                              (std::cos(phi) * std::cos(dec));
         if (std::fabs(cos_h) < 1) {
@@ -244,6 +284,32 @@ Limits limits_at(double latitude, int zone) {
         limits.interpolation[event] = std::abs(zone) / 24.0 * daily[event];
     }
     return limits;
+}
+
+// Where the sun only just rises or sets, the model refuses the date: it
+// asks whether the sun's centre crosses the geometric horizon at all, and
+// near the midnight sun whether it comes 0.8356 degrees below it, where the
+// almanac asks whether it reaches 50' below.  A refusal is dawnly's answer
+// on a day of the almanac whose day (or night) is no longer than on the day
+// when the sun culminates on the geometric horizon (or passes 0.8356
+// degrees below it), the declination taken off by the elements' error in
+// that year.  Half-days in degrees of hour angle.
+bool refusal_allowed(double latitude, double day_minutes, int year) {
+    const double phi = latitude * radians;
+    const double half_day = day_minutes / 2 * 0.25;
+    const double dec_error = std::sin(obliquity * radians) * Limits::longitude_error(year) +
+                             Limits::obliquity_error(year);
+    const double toward_pole = latitude < 0 ? -1.0 : 1.0;
+    const auto half_arc = [phi](double dec_deg) {
+        const double dec = dec_deg * radians;
+        const double cos_h = (-std::sin(centre_depth * radians) - std::sin(phi) * std::sin(dec)) /
+                             (std::cos(phi) * std::cos(dec));
+        return std::acos(std::clamp(cos_h, -1.0, 1.0)) / radians;
+    };
+    const double edge = 90.0 - std::fabs(latitude);
+    const double polar_night = half_arc(-toward_pole * (edge - dec_error));
+    const double midnight_sun = half_arc(toward_pole * (edge - 0.835608 - dec_error));
+    return half_day <= polar_night || half_day >= midnight_sun;
 }
 
 // "42.36N", "71.06W": degrees, north and east positive.
@@ -261,6 +327,11 @@ struct Spread {
     double sum = 0;
     double margin = std::numeric_limits<double>::infinity();
     int n = 0;
+    // The least and the largest bound, and the largest one's terms.
+    double least_bound = std::numeric_limits<double>::infinity();
+    double most_bound = 0;
+    Limits most;
+    std::string most_date;
 };
 
 TEST(Almanac, AtTheSiteWithinWhatTheModelLeavesOut) {
@@ -281,7 +352,6 @@ TEST(Almanac, AtTheSiteWithinWhatTheModelLeavesOut) {
     const double latitude = degrees_of(DAWNLY_ALMANAC_LATITUDE);
     // The program's zone offset: hours to subtract from UT for local time.
     const int zone = -std::stoi(DAWNLY_ALMANAC_UTC_OFFSET);
-    const Limits limits = limits_at(latitude, zone);
     std::vector<Row> days;
     std::istringstream lines(made.out);
     for (std::string line; std::getline(lines, line);) {
@@ -296,6 +366,7 @@ TEST(Almanac, AtTheSiteWithinWhatTheModelLeavesOut) {
     // and sets on few days of the year needs dates of its own.
     ASSERT_GT(days.size(), 300U) << made.out;
     Spread spread[2];
+    int refused = 0;
     const char* const names[2] = {"sunrise", "sunset"};
     for (const Row& d : days) {
         const std::string date =
@@ -312,7 +383,13 @@ TEST(Almanac, AtTheSiteWithinWhatTheModelLeavesOut) {
             printed[1][0] >> colon2 >> printed[1][1];
         const bool read = run.status == 0 && !report.fail() && rise_word == "sunrise:" &&
                           set_word == "sunset:" && colon1 == ':' && colon2 == ':';
+        if (run.status == 1 &&
+            refusal_allowed(latitude, std::fmod(d.set - d.rise + 1440.0, 1440.0), d.year)) {
+            ++refused;
+            continue;
+        }
         ASSERT_TRUE(read) << "dawnly " << date << ": status " << run.status << ", " << run.out;
+        const Limits limits = limits_at(latitude, zone, sun_longitude(d.year, d.month, d.day));
         for (int event = 0; event < 2; ++event) {
             const double reference = event == 0 ? d.rise : d.set;
             double error = printed[event][0] * 60 + printed[event][1] - reference;
@@ -338,24 +415,32 @@ TEST(Almanac, AtTheSiteWithinWhatTheModelLeavesOut) {
             s.sum += error;
             s.margin = std::min(s.margin, std::min(error - low, high - error));
             ++s.n;
+            s.least_bound = std::min(s.least_bound, bound);
+            if (bound > s.most_bound) {
+                s.most_bound = bound;
+                s.most = limits;
+                s.most_date = date;
+            }
         }
     }
-    std::printf("%zu days at %s %s (UTC%+d) against PyEphem:\n", days.size(),
-                DAWNLY_ALMANAC_LATITUDE, DAWNLY_ALMANAC_LONGITUDE, -zone);
     std::printf(
-        "  bound's terms: rounding %.2f, interpolation %.2f (sunrise) %.2f (sunset), horizon "
-        "%.2f, altitude %.2f, elements %.2f (2027) to %.2f (1600) and %.2f (2400)\n",
-        limits.rounding, limits.interpolation[0], limits.interpolation[1], limits.horizon,
-        limits.altitude, limits.elements(2027), limits.elements(1600), limits.elements(2400));
+        "%zu days at %s %s (UTC%+d) against PyEphem, %d of them refused on the edge of "
+        "the polar day or night:\n",
+        days.size(), DAWNLY_ALMANAC_LATITUDE, DAWNLY_ALMANAC_LONGITUDE, -zone, refused);
     for (int event = 0; event < 2; ++event) {
         const Spread& s = spread[event];
-        char line[200];
+        const Limits& m = s.most;
+        const int year = std::stoi(s.most_date);
+        char line[400];
         static_cast<void>(std::snprintf(
             line, sizeof line,
-            "mean %+.2f min, from %+.2f to %+.2f; bound +-%.2f (2027) to +-%.2f (2400), "
-            "%.2f min more after a sidereal day; closest to it %.2f min",
-            s.sum / s.n, s.low, s.high, limits.bound(event, 2027), limits.bound(event, 2400),
-            sidereal_day_minutes, s.margin));
+            "mean %+.2f min, from %+.2f to %+.2f; bound from +-%.2f to +-%.2f, and %.2f min more "
+            "after a sidereal day; closest to it %.2f min. The largest, %s: rounding %.2f, "
+            "interpolation %.2f, horizon %.2f, its declination %.2f, altitude %.2f, "
+            "elements %.2f",
+            s.sum / s.n, s.low, s.high, s.least_bound, s.most_bound, sidereal_day_minutes, s.margin,
+            s.most_date.c_str(), m.rounding, m.interpolation[event], m.horizon, m.mean_declination,
+            m.altitude, m.elements(year)));
         std::printf("  %-7s %s\n", names[event], line);
         RecordProperty(names[event], line);
     }
