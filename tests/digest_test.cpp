@@ -145,7 +145,7 @@ std::string hex(std::uint64_t value) {
 // rolled over as the command line lets them be; or a set of moments of the
 // today path: a sequence of its own or, for the edges set, the moments of
 // data/edge_moments.tsv.
-enum class Kind { dates, months, days, today };
+enum class Kind : std::uint8_t { dates, months, days, today };
 
 struct Chunk {
     Kind kind;

@@ -102,8 +102,9 @@ inline std::vector<Row> read_table(const std::string& build) {
         if (line == 1 && DAWNLY_SITE_IS_DEFAULT == 0 && text != recorded_for()) {
             Row other;
             other.build = "another_site";
-            other.problem = std::string(DAWNLY_OUTPUTS) + " begins \"" + text +
-                            "\", not with this build's site, \"" + recorded_for() + "\"" + record;
+            other.problem = std::string(DAWNLY_OUTPUTS) + " begins \"" + text;
+            other.problem += "\", not with this build's site, \"" + recorded_for();
+            other.problem += "\"" + record;
             return {other};
         }
         if (text.empty() || text[0] == '#') {
