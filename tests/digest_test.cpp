@@ -18,9 +18,6 @@
 // as it now runs, into the digests file at PATH (see data/README.md).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdarg>
@@ -39,6 +36,7 @@
 #include "front/report.hpp"
 #include "front/today.hpp"
 #include "output/standard_output.hpp"
+#include "record_file.hpp"
 #include "sun/sun_times.hpp"
 
 namespace {
@@ -398,42 +396,29 @@ int record(const char* path) {
         const std::string row = row_of(chunk, digest_of(chunk, runs));
         rows.emplace_back(place_of(row), row);
     }
-    const int fd = open(path, O_RDWR | O_CREAT, 0666);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fd < 0 || fcntl(fd, F_SETLKW, &lock) != 0) {
-        std::perror(path);
-        return 1;
-    }
-    std::string old;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-        old.append(buffer, static_cast<std::size_t>(n));
-    }
-    std::string comments;
-    std::istringstream lines(old);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind('#', 0) == 0) {
-            comments += line + "\n";
-        } else if (line.rfind(DAWNLY_BUILD "\t", 0) != 0 && place_of(line) >= 0) {
-            rows.emplace_back(place_of(line), line);
+    const int failed = rewrite_locked(path, [&rows](const std::string& old) {
+        std::string comments;
+        std::istringstream lines(old);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind('#', 0) == 0) {
+                comments += line + "\n";
+            } else if (line.rfind(DAWNLY_BUILD "\t", 0) != 0 && place_of(line) >= 0) {
+                rows.emplace_back(place_of(line), line);
+            }
         }
-    }
-    if (comments.empty()) {
-        comments =
-            "# The digests of what the four builds print, chunk by chunk: see README.md.\n"
-            "# build\tchunk\twhole\tsum\tsum weighted by i\tsum weighted by i*i\n";
-    }
-    std::sort(rows.begin(), rows.end());
-    std::string text = comments;
-    for (const auto& row : rows) {
-        text += row.second + "\n";
-    }
-    if (ftruncate(fd, 0) != 0 ||
-        pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
-        close(fd) != 0) {
-        std::perror(path);
+        if (comments.empty()) {
+            comments =
+                "# The digests of what the four builds print, chunk by chunk: see README.md.\n"
+                "# build\tchunk\twhole\tsum\tsum weighted by i\tsum weighted by i*i\n";
+        }
+        std::sort(rows.begin(), rows.end());
+        std::string text = comments;
+        for (const auto& row : rows) {
+            text += row.second + "\n";
+        }
+        return text;
+    });
+    if (failed != 0) {
         return 1;
     }
     std::printf("%s: the %s build's rows recorded\n", path, DAWNLY_BUILD);

@@ -5,9 +5,7 @@
 // rows run on every target, under an emulator too. A second reading of the
 // clock anywhere below main would meet the test's real present, not the
 // row's moment, and its times would differ from the row's.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include "front/entry.hpp"
 #include "output_table.hpp"
 #include "printed.hpp"
+#include "record_file.hpp"
 #include "run_process.hpp"
 
 namespace {
@@ -119,56 +118,43 @@ int record(const char* path) {
     for (std::string line; std::getline(runs_file, line);) {
         runs.push_back(line);
     }
-    const int fd = open(path, O_RDWR | O_CREAT, 0666);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fd < 0 || fcntl(fd, F_SETLKW, &lock) != 0) {
-        std::perror(path);
-        return 1;
-    }
-    std::string old;
-    char buffer[65536];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-        old.append(buffer, static_cast<std::size_t>(n));
-    }
-    // A row's run: its first four fields.
-    const auto run_of = [](const std::string& line) {
-        const auto fields = split(line, '\t');
-        return fields.size() == 7
-                   ? fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3]
-                   : std::string();
-    };
-    std::map<std::string, std::string> kept;
-    std::istringstream old_lines(old);
-    for (std::string line; std::getline(old_lines, line);) {
-        kept[run_of(line)] = line;
-    }
-    std::string text;
     int recorded = 0;
     int changed = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::string& line = runs[i];
-        const auto fields = split(line, '\t');
-        if (line.empty() || line[0] == '#' || fields.size() != 7) {
-            text += (i == 0 && DAWNLY_SITE_IS_DEFAULT == 0 ? recorded_for() : line) + "\n";
-        } else if (fields[0] == DAWNLY_BUILD) {
-            const RunResult run = run_at(fields[1], fields[2], fields[3]);
-            const std::string now = run_of(line) + "\t" + std::to_string(run.status) + "\t" +
-                                    escape(run.out) + "\t" + escape(run.err);
-            ++recorded;
-            const auto then = kept.find(run_of(line));
-            changed += then == kept.end() || then->second != now ? 1 : 0;
-            text += now + "\n";
-        } else {
-            const auto then = kept.find(run_of(line));
-            text += (then != kept.end() ? then->second : line) + "\n";
+    const int failed = rewrite_locked(path, [&](const std::string& old) {
+        // A row's run: its first four fields.
+        const auto run_of = [](const std::string& line) {
+            const auto fields = split(line, '\t');
+            return fields.size() == 7
+                       ? fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3]
+                       : std::string();
+        };
+        std::map<std::string, std::string> kept;
+        std::istringstream old_lines(old);
+        for (std::string line; std::getline(old_lines, line);) {
+            kept[run_of(line)] = line;
         }
-    }
-    if (ftruncate(fd, 0) != 0 ||
-        pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
-        close(fd) != 0) {
-        std::perror(path);
+        std::string text;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const std::string& line = runs[i];
+            const auto fields = split(line, '\t');
+            if (line.empty() || line[0] == '#' || fields.size() != 7) {
+                text += (i == 0 && DAWNLY_SITE_IS_DEFAULT == 0 ? recorded_for() : line) + "\n";
+            } else if (fields[0] == DAWNLY_BUILD) {
+                const RunResult run = run_at(fields[1], fields[2], fields[3]);
+                const std::string now = run_of(line) + "\t" + std::to_string(run.status) + "\t" +
+                                        escape(run.out) + "\t" + escape(run.err);
+                ++recorded;
+                const auto then = kept.find(run_of(line));
+                changed += then == kept.end() || then->second != now ? 1 : 0;
+                text += now + "\n";
+            } else {
+                const auto then = kept.find(run_of(line));
+                text += (then != kept.end() ? then->second : line) + "\n";
+            }
+        }
+        return text;
+    });
+    if (failed != 0) {
         return 1;
     }
     std::printf("%s: the %s build's %d rows recorded, %d of them new or changed\n", path,
