@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/calendar.hpp"
+#include "astro/rise_set.hpp"
 #include "run_process.hpp"
 
 namespace {
@@ -60,6 +62,28 @@ TEST(StandardOutput, ReportsTheFirstFailedWrite) {
         EXPECT_EQ(run.out, std::string("kept\n") + c.out) << c.name;
         EXPECT_EQ(run.err, "dawnly: write error: No space left on device\n") << c.name;
         EXPECT_EQ(run.status, 1) << c.name;
+    }
+}
+
+// The refusals that end the run from inside the computation, as the front
+// end's do, still close standard output and say that it could not be
+// written: the calendar's, reached by the today path with a clock before
+// 1583, and that of a sun that never rises or sets.
+TEST(StandardOutput, ARefusalInsideTheComputationReportsTheWriteError) {
+    const struct {
+        const char* name;
+        void (*refuse)();
+    } refusals[] = {
+        {"julian_date", [] { julian_date(6, 1, 1500); }},
+        {"refuse_circumpolar", [] { refuse_circumpolar(); }},
+    };
+    for (const auto& r : refusals) {
+        const RunResult run = run_in_child([&] {
+            write_to_full_device();
+            r.refuse();
+        });
+        EXPECT_EQ(run.err, "dawnly: write error: No space left on device\n") << r.name;
+        EXPECT_EQ(run.status, 1) << r.name;
     }
 }
 
