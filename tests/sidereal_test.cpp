@@ -138,7 +138,7 @@ TEST_F(LstToLocal, EveningBeforeAndFirstYear) {
 }
 
 // A sidereal time a turn either side of its day is the same moment, in any
-// zone that configure takes (12 hours ahead of Universal Time to 14
+// zone that configure takes (14 hours ahead of Universal Time to 12
 // behind), and the clock time is one of the day: east of Greenwich the
 // Greenwich sidereal time goes below 0, and in a zone ahead of Universal
 // Time the clock time passes 24, each by up to a turn.
