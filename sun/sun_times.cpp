@@ -152,7 +152,9 @@ void sun_times(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     // The sun's centre is centre_below_horizon_deg below the geometric
     // horizon at the moment we call sunrise or sunset: rising comes dt
     // earlier and setting dt later, and both points move da toward the
-    // north; da only feeds the trace and the report.
+    // north, which is toward the site's own pole at a northern site; south
+    // of the equator da is negative, toward the south pole. da only feeds
+    // the trace and the report.
     const double dec_mean = (dec1 + dec2) / 2.0;
     double dt;
     double da;

@@ -18,7 +18,8 @@ double interpolate_azimuth(double a1, double a2);
 // For the sun's mean declination dec_mean (degrees), the correction of the
 // times and of the azimuths for its centre standing below the horizon at
 // sunrise and sunset: dt (hours of sidereal time, earlier for rising and
-// later for setting) and da (degrees toward the north for both).  Refuses,
+// later for setting) and da (degrees toward the north for both, negative
+// south of the equator, where the points move toward the south).  Refuses,
 // as rise_set_lst refuses a body that never sets, a declination at which
 // the sun's centre never comes down that far below the horizon (close to
 // the midnight sun), or only just clears it (close to the polar night),
