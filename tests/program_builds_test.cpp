@@ -12,10 +12,10 @@ namespace {
 // Every build of the program needs only the C library and libm, so nothing
 // of the C++ runtime is loaded and no static constructor runs before main;
 // it stays dynamically linked, so that a preloaded library reaches it.
+// Not built with the sanitizers, whose runtimes bring libraries of their
+// own: a skip there would print no reason in CTest's summary.
+#ifndef __SANITIZE_ADDRESS__
 TEST(Program, LoadsOnlyTheCLibrary) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer runtimes bring libraries of their own";
-#endif
     for (const char* program : {DAWNLY_PLAIN, DAWNLY_TRACE, DAWNLY_REPORT, DAWNLY_TRACE_REPORT}) {
         const RunResult dynamic = run_program("readelf", {"--dynamic", "--wide", program});
         ASSERT_EQ(dynamic.status, 0) << dynamic.err;
@@ -34,5 +34,6 @@ TEST(Program, LoadsOnlyTheCLibrary) {
             << program << " has a static constructor";
     }
 }
+#endif
 
 }  // namespace
